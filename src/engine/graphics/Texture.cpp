@@ -1,0 +1,38 @@
+#include "engine/graphics/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+Texture::Texture(const Bitmap& bitmap, TextureOptions options)
+    : Texture(bitmap.width, bitmap.height, options) {
+  Write(bitmap, 0, 0);
+  if (options.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Texture::Texture(int width, int height, TextureOptions options) {
+  glGenTextures(1, &id);
+  Bind();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  options.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+Texture::~Texture() { glDeleteTextures(1, &id); }
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, id);
+}
+
+void Texture::Write(const Bitmap& bitmap, int x, int y) {
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// A component that draws a layer of the picture and takes the pointer there: a camera or a canvas.
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Graphics;
+
+class View : public Component {
+ public:
+  /// Views are drawn in ascending `order` and asked for the pointer in descending order.
+  explicit View(int order);
+
+  virtual void Draw(Graphics& graphics) = 0;
+  /// Who takes a press at a point in canvas units; null lets it through to the views below.
+  virtual PointerTarget* Pick(Vec2 point) = 0;
+  /// The mouse wheel turned over a point.
+  virtual void OnWheel(Vec2 /*point*/, float /*notches*/) {}
+
+  const int order;
+};
+
+}  // namespace engine
