@@ -1,0 +1,61 @@
+// The one picture that holds every glyph drawn so far, for the canvas to upload as a texture.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/base/Math.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+
+/// Glyphs are added on first use at the pixel size they are drawn at, with a clear pixel around each so that
+/// linear filtering does not bleed. Used from the main thread only.
+class GlyphAtlas {
+ public:
+  static constexpr int kSize = 2048;
+
+  /// Where a glyph's pixels are.
+  struct Entry {
+    Rect uv;
+    /// From the pen position on the baseline to the bitmap's top left, in pixels; y grows downward.
+    Vec2 offset{0};
+    Vec2 pixelSize{0};
+    bool isColourBitmap = false;
+    /// Nothing to draw: a space, or a glyph too large for the atlas.
+    bool isEmpty = true;
+  };
+
+  GlyphAtlas() : pixels(kSize, kSize) {}
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  /// RGBA, kSize square, premultiplied alpha: white coverage for plain glyphs, icons in their colours.
+  const Bitmap& Pixels() const { return pixels; }
+  /// Changes whenever pixels were added or cleared: upload Pixels() again.
+  uint64_t Version() const { return version; }
+  /// Changes when the atlas was full and was cleared: every TextLayout of an older generation is stale.
+  uint64_t Generation() const { return generation; }
+
+  /// Rasterises the glyph on first use. When the atlas is full it is cleared first, starting a generation.
+  const Entry& Glyph(FontFace face, uint32_t glyph, float pixelSize);
+  /// Empties the atlas and starts a new generation.
+  void Clear();
+
+ private:
+  /// A padded area for a bitmap of this size, or false when the atlas is full.
+  bool Reserve(int width, int height, int& x, int& y);
+
+  Bitmap pixels;
+  uint64_t version = 1;
+  uint64_t generation = 1;
+  std::unordered_map<uint64_t, Entry> entries;
+  int shelfX = 0;
+  int shelfY = 0;
+  int shelfHeight = 0;
+};
+
+GlyphAtlas& TheGlyphAtlas();
+
+}  // namespace engine
