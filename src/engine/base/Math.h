@@ -21,6 +21,7 @@ using Quat = glm::quat;
 using Mat4 = glm::mat4;
 /// Red, green, blue and alpha, each from 0 to 1.
 using Color = glm::vec4;
+using Vec4 = glm::vec4;
 
 // The world is right-handed, and an object faces along its own kForward.
 inline const Vec3 kRight{1, 0, 0};

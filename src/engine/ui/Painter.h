@@ -1,0 +1,85 @@
+// Draws the canvas in as few calls as it can: one shader, and one batch until the texture or the clip
+// changes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class Graphics;
+class Texture;
+struct TextLayout;
+
+/// A rounded rectangle with a top-to-bottom gradient and an edge. Colours are straight, not premultiplied.
+struct PanelPaint {
+  Color top{1};
+  Color bottom{1};
+  Color edge{0};
+  float edgeWidth = 0;
+  float radius = 0;
+};
+
+class Painter {
+ public:
+  /// Areas are in canvas units; the painter maps them to the frame's pixels.
+  explicit Painter(Graphics& graphics);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter();
+
+  void Panel(const Rect& area, const PanelPaint& paint, float alpha);
+  /// A blurred rounded rectangle below a panel.
+  void Shadow(const Rect& area, float radius, float blur, Color color, float alpha);
+  /// A ring inside the square around its centre, filled clockwise from the top.
+  void Ring(const Rect& area, float thickness, float fill, Color filled, Color track, float alpha);
+  /// `texture` must live until Flush; uv runs from the top left.
+  void Quad(const Texture& texture, const Rect& area, const Rect& uv, Color tint, float alpha);
+
+  /// Scales what follows about a point, until the matching PopScale; scales nest.
+  void PushScale(Vec2 pivotPoint, Vec2 factor);
+  void PopScale();
+
+  /// Glyphs from the atlas, placed from the top left of their box.
+  void Text(const TextLayout& layout, Vec2 topLeft, float alpha);
+
+  /// Draws only inside it until the matching PopClip; clips nest.
+  void PushClip(const Rect& area);
+  void PopClip();
+
+  /// The picture of a resource, loaded once per context; for an SVG, drawn for the given pixel size.
+  const Texture* Picture(const std::string& resource, Vec2 pixelSize);
+  /// Its own size in pixels.
+  Vec2 PictureSize(const std::string& resource, Vec2 pixelSize);
+
+  float PixelsPerUnit() const { return mappings.back().factor.x; }
+  /// Sends what is gathered to the GPU.
+  void Flush();
+
+ private:
+  struct Vertex;
+  struct Batch;
+  struct Loaded;
+
+  Loaded& Load(const std::string& resource, Vec2 pixelSize);
+  void Emit(const Rect& area, Vec4 shape, Color a, Color b, Color edge, Vec4 extra, const Rect& local);
+  void UseTexture(const Texture* texture);
+  void ApplyClip();
+  Rect ToPixels(const Rect& area) const;
+
+  Graphics& graphics;
+  Batch& batch;
+  std::vector<Rect> clips;
+  /// Canvas units to pixels: pixel = units * factor + shift.
+  struct Mapping {
+    Vec2 factor;
+    Vec2 shift;
+  };
+  std::vector<Mapping> mappings;
+};
+
+}  // namespace engine
