@@ -1,10 +1,17 @@
 #include "core/localization/QLocalizationManager.h"
 
 #include "engine/scene/SceneTree.h"
+#include "engine/ui/TextKeys.h"
 
 namespace verdantOrb::QTools {
 
-QLocalizationManager::QLocalizationManager() : QTextSource("Localization", "LocalizationNews") {}
+QLocalizationManager::QLocalizationManager() : QTextSource("Localization", "LocalizationNews") {
+  if (!TextKeys::lookup) {
+    TextKeys::lookup = [](std::string_view key) { return Instance().FindLocalText(key); };
+  }
+}
+
+void QLocalizationManager::OnLoaded() { TextKeys::Changed(); }
 
 QLocalizationManager& QLocalizationManager::Instance() {
   if (instance) return *instance;

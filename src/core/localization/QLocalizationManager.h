@@ -5,7 +5,7 @@
 
 namespace verdantOrb::QTools {
 
-/// One per scene, so each scene loads its own tables.
+/// One per scene, so each scene loads its own tables. Labels of the canvas that name a key read it here.
 class QLocalizationManager : public QTextSource {
  public:
   static constexpr std::string_view kAutoName = "Auto_QLocalizationManager";
@@ -15,6 +15,10 @@ class QLocalizationManager : public QTextSource {
 
   /// The known manager, else the first in the scene, else a new one, loaded at once, on a new object.
   static QLocalizationManager& Instance();
+
+ protected:
+  /// Labels that name a key read it again.
+  void OnLoaded() override;
 
  private:
   static inline Handle<QLocalizationManager> instance;

@@ -37,12 +37,21 @@ size_t QTextSource::KeyHash::operator()(const Key& key) const {
 QTextSource::QTextSource(std::string resource, std::string resourceNews)
     : resource(std::move(resource)), resourceNews(std::move(resourceNews)) {}
 
-std::string QTextSource::GetLocalText(std::string_view key) { return Find(Key(std::string(key))); }
+std::string QTextSource::GetLocalText(std::string_view key) {
+  const std::string* text = Find(Key(std::string(key)));
+  return text ? *text : std::string();
+}
 
 std::string QTextSource::GetLocalText(std::string_view key, std::span<const std::string> moreKeys) {
   std::vector<std::string> parts{std::string(key)};
   parts.insert(parts.end(), moreKeys.begin(), moreKeys.end());
-  return Find(Key(std::move(parts)));
+  const std::string* text = Find(Key(std::move(parts)));
+  return text ? *text : std::string();
+}
+
+std::optional<std::string> QTextSource::FindLocalText(std::string_view key) {
+  const std::string* text = Find(Key(std::string(key)));
+  return text ? std::optional(*text) : std::nullopt;
 }
 
 std::string QTextSource::GetLocalText(int index) {
@@ -64,6 +73,7 @@ void QTextSource::Init(bool forced) {
   Read(resource, true);
   if (!resourceNews.empty()) Read(resourceNews, false);
   inited = true;
+  OnLoaded();
 }
 
 std::string QTextSource::DefinedLanguage() const {
@@ -110,10 +120,10 @@ void QTextSource::Read(std::string_view name, bool isInterface) {
   }
 }
 
-std::string QTextSource::Find(const Key& key) {
+const std::string* QTextSource::Find(const Key& key) {
   Init(false);
   const auto found = dictionary.find(key);
-  return found == dictionary.end() ? std::string() : texts[found->second];
+  return found == dictionary.end() ? nullptr : &texts[found->second];
 }
 
 }  // namespace verdantOrb::QTools

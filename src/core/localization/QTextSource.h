@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class QTextSource : public Component {
   /// Loads the tables first when needed. The empty text when the key is missing.
   std::string GetLocalText(std::string_view key);
   std::string GetLocalText(std::string_view key, std::span<const std::string> moreKeys);
+  /// None when the key is missing.
+  std::optional<std::string> FindLocalText(std::string_view key);
   /// The text at that place in the order of loading; the empty text outside the range.
   std::string GetLocalText(int index);
   /// 0 before loading.
@@ -68,10 +71,14 @@ class QTextSource : public Component {
   /// Chooses the language at each load from the device language and the stored setting "language".
   bool runtimeLanguageDefinition = true;
 
+ protected:
+  /// After each load.
+  virtual void OnLoaded() {}
+
  private:
   std::string DefinedLanguage() const;
   void Read(std::string_view name, bool isInterface);
-  std::string Find(const Key& key);
+  const std::string* Find(const Key& key);
 
   std::string language;
   std::vector<std::string> languageCodes;
