@@ -272,6 +272,32 @@ TEST_F(TextTest, TheAtlasGrowsOnlyWithNewGlyphsAndStartsAGenerationWhenCleared) 
   EXPECT_EQ(LayOut("Crystals", TextStyle{}, {1000, 100}, 3).atlasGeneration, atlas.Generation());
 }
 
+TEST_F(TextTest, ALayoutMadeWhileTheAtlasFillsUpRefersToTheNewGeneration) {
+  const std::string alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  GlyphAtlas& atlas = TheGlyphAtlas();
+  const uint64_t generation = atlas.Generation();
+  TextLayout layout;
+  for (float pixelsPerUnit = 10; atlas.Generation() == generation; pixelsPerUnit += 0.5f) {
+    layout = LayOut(alphabet, TextStyle{}, {1e5f, 100}, pixelsPerUnit);
+  }
+  EXPECT_EQ(layout.atlasGeneration, atlas.Generation());
+  ASSERT_EQ(layout.glyphs.size(), alphabet.size());
+  for (const GlyphQuad& glyph : layout.glyphs) {
+    const glm::ivec2 min = glm::round(glyph.uv.min * static_cast<float>(GlyphAtlas::kSize));
+    const glm::ivec2 max = glm::round(glyph.uv.max * static_cast<float>(GlyphAtlas::kSize));
+    int coverage = 0;
+    for (int y = min.y; y < max.y; ++y) {
+      for (int x = min.x; x < max.x; ++x) coverage += atlas.Pixels().At(x, y)[3];
+    }
+    EXPECT_GT(coverage, 0);
+  }
+
+  TextStyle huge;
+  huge.size = 1e30f;
+  EXPECT_TRUE(LayOut(alphabet, huge, {100, 100}, 2).glyphs.empty());
+  EXPECT_EQ(LayOutToFit(alphabet, huge, {100, 100}, 13, 2).size, 13);
+}
+
 TEST_F(TextTest, AMissingFontNamesTheFile) {
   host.resourceFolder = dataFolder.path;
   EXPECT_THAT([] { FontLibrary fonts; }, ThrowsMessage<ResourceError>(HasSubstr("fonts/regular.ttf")));

@@ -19,11 +19,13 @@ uint64_t KeyOf(FontFace face, uint32_t glyph, float pixelSize) {
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::Glyph(FontFace face, uint32_t glyph, float pixelSize) {
+  static const Entry kNothing;
+  if (!(pixelSize >= 1 && pixelSize <= kLargestPixels)) return kNothing;
   const uint64_t key = KeyOf(face, glyph, pixelSize);
   if (const auto found = entries.find(key); found != entries.end()) return found->second;
 
-  const GlyphImage image = Fonts().Rasterise(face, glyph, pixelSize);
   Entry entry;
+  const GlyphImage image = Fonts().Rasterise(face, glyph, pixelSize);
   entry.isColourBitmap = image.isColour;
   const int width = image.bitmap.width;
   const int height = image.bitmap.height;

@@ -15,6 +15,8 @@ namespace engine {
 class GlyphAtlas {
  public:
   static constexpr int kSize = 2048;
+  /// Larger glyphs are not drawn: a handful would fill the atlas.
+  static constexpr float kLargestPixels = 512;
 
   /// Where a glyph's pixels are.
   struct Entry {
@@ -23,7 +25,7 @@ class GlyphAtlas {
     Vec2 offset{0};
     Vec2 pixelSize{0};
     bool isColourBitmap = false;
-    /// Nothing to draw: a space, or a glyph too large for the atlas.
+    /// Nothing to draw: a space, or a glyph under a pixel or larger than kLargestPixels.
     bool isEmpty = true;
   };
 

@@ -26,6 +26,7 @@ struct RichText {
 /// Reads "<#rrggbb>", "<color=#rrggbb>" ... "</color>", "<b>" ... "</b>" and "<link=ADDRESS>" ... "</link>".
 /// A tag that is unknown, malformed or never closed stays in the text as written, as does a stray closing
 /// tag. Malformed UTF-8 becomes U+FFFD.
+/// A tag's colour keeps the alpha of the base colour, so that fading text fades its coloured parts too.
 RichText ParseRichText(std::string_view source, CharStyle base);
 
 /// The code points of UTF-8 text; each malformed sequence becomes one U+FFFD.

@@ -69,6 +69,7 @@ void PlaceLine(const ShapedText& shaped, const TextLine& line, const Pen& pen, f
                TextLayout& layout) {
   GlyphAtlas& atlas = TheGlyphAtlas();
   const float pixelSize = pen.size * pen.pixelsPerUnit;
+  // One baseline for every face, so that bold words and icons stand on the same line as the rest.
   const float baseline =
       top +
       (lineHeight + (Fonts().Ascender(FontFace::Regular) - Fonts().Descender(FontFace::Regular)) * pen.size) *
@@ -153,7 +154,7 @@ TextLayout LayOutToFit(std::string_view richText, const TextStyle& style, Vec2 b
 
   // Sizes style.size - k * kFitStep for k in [0, steps), then minSize; fitting is assumed to grow as they
   // shrink.
-  const auto steps = static_cast<int64_t>(std::ceil((style.size - minSize) / kFitStep));
+  const auto steps = static_cast<int64_t>(std::min(std::ceil((style.size - minSize) / kFitStep), 1e9f));
   const auto sizeAt = [&](int64_t k) {
     return std::max(minSize, style.size - static_cast<float>(k) * kFitStep);
   };

@@ -27,7 +27,7 @@ struct GlyphQuad {
   Rect area;
   /// In the atlas, from 0 to 1.
   Rect uv;
-  /// Premultiplied by nothing: the straight colour of the text at this glyph.
+  /// Straight, not premultiplied: the text's colour at this glyph.
   Color color{1};
   /// A colour icon, drawn as it is in the atlas and not tinted by `color` (its alpha still applies).
   bool isColourBitmap = false;
@@ -56,7 +56,7 @@ struct TextLayout {
 
 /// Tags: "<#rrggbb>" or "<color=#rrggbb>" to "</color>" (nesting), "<b>" to "</b>", "<link=ADDRESS>" to
 /// "</link>". Anything else, an unknown or unclosed tag included, is shown as written; "\n" breaks a line.
-/// Needs no GL context; adds the glyphs it uses to TheGlyphAtlas().
+/// Needs no GL context; adds the glyphs it uses to TheGlyphAtlas(). Main thread only.
 TextLayout LayOut(std::string_view richText, const TextStyle& style, Vec2 box, float pixelsPerUnit);
 
 /// The largest size from style.size down to minSize at which the text fits the box; when even minSize
