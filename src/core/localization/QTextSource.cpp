@@ -23,6 +23,7 @@ const std::map<std::string, std::string, std::less<>> QTextSource::SystemLanguag
     {"en", "EN"}, {"ru", "RU"}, {"de", "DE"}};
 
 std::string QTextSource::Key::ToString() const {
+  if (allKeys.empty()) return "[]";
   std::string text = "[" + allKeys.front() + "]";
   for (size_t i = 1; i < allKeys.size(); ++i) text += ", " + allKeys[i];
   return text;
