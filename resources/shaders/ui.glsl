@@ -41,8 +41,8 @@ const float kTexture = 1.0;
 const float kRing = 2.0;
 const float kShadow = 3.0;
 
-float RoundBox(vec2 p, vec2 half, float radius) {
-  vec2 q = abs(p) - half + radius;
+float RoundBox(vec2 p, vec2 extent, float radius) {
+  vec2 q = abs(p) - extent + radius;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 
@@ -52,14 +52,14 @@ void main() {
     fragColor = texture(uTexture, vExtra.zw) * vColorA;
     return;
   }
-  vec2 half = vShape.xy;
+  vec2 extent = vShape.xy;
   if (kind == kShadow) {
-    float d = RoundBox(vLocal, half, vShape.z);
+    float d = RoundBox(vLocal, extent, vShape.z);
     fragColor = vColorA * (1.0 - smoothstep(-vShape.w, vShape.w, d));
     return;
   }
   if (kind == kRing) {
-    float outer = half.x;
+    float outer = extent.x;
     float thickness = vShape.w;
     float r = length(vLocal);
     float band = abs(r - (outer - thickness * 0.5)) - thickness * 0.5;
@@ -71,9 +71,9 @@ void main() {
     fragColor = mix(vColorB, vColorA, filled) * coverage;
     return;
   }
-  float d = RoundBox(vLocal, half, vShape.z);
+  float d = RoundBox(vLocal, extent, vShape.z);
   float coverage = clamp(0.5 - d, 0.0, 1.0);
-  float t = clamp(vLocal.y / (2.0 * half.y) + 0.5, 0.0, 1.0);
+  float t = clamp(vLocal.y / (2.0 * extent.y) + 0.5, 0.0, 1.0);
   vec4 fill = mix(vColorA, vColorB, t);
   float inside = clamp(0.5 - (d + vShape.w), 0.0, 1.0);
   vec4 color = vShape.w > 0.0 ? mix(vEdge, fill, inside) : fill;

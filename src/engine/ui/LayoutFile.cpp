@@ -285,8 +285,8 @@ bool ApplyOwn(Widget& widget, const Reader& read, const std::string& name, const
   return false;
 }
 
-const std::map<std::string, std::function<Widget&(Node&)>, std::less<>>& Makers() {
-  static const std::map<std::string, std::function<Widget&(Node&)>, std::less<>> makers = {
+std::map<std::string, std::function<Widget&(Node&)>, std::less<>>& Makers() {
+  static std::map<std::string, std::function<Widget&(Node&)>, std::less<>> makers = {
       {"Widget", [](Node& parent) -> Widget& { return parent.AddChild<Widget>(); }},
       {"Panel", [](Node& parent) -> Widget& { return parent.AddChild<Panel>(); }},
       {"Label", [](Node& parent) -> Widget& { return parent.AddChild<Label>(); }},
@@ -366,6 +366,10 @@ Widget& Build(const XmlElement& element, const Attributes& overrides, const std:
 }
 
 }  // namespace
+
+void RegisterWidget(std::string elementName, std::function<Widget&(Node& parent)> make) {
+  Makers()[std::move(elementName)] = std::move(make);
+}
 
 Widget& LoadLayout(std::string_view name, Node& parent) {
   return Build(LoadXml(fmt::format("ui/{}.xml", name)), {}, {}, parent, 0);

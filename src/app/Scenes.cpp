@@ -1,0 +1,46 @@
+#include "app/Scenes.h"
+
+#include "core/localization/QLocalizationManager.h"
+#include "engine/files/Config.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutFile.h"
+#include "screens/common/SpaceBackdrop.h"
+#include "services/consent/PolicyManager.h"
+
+namespace verdantOrb {
+namespace {
+
+using namespace engine;  // NOLINT(google-build-using-namespace)
+
+Canvas& AddCanvasWithSky(Node& root) {
+  auto& canvas = root.AddChild("Canvas").Add<Canvas>();
+  canvas.Root().AddChild<SpaceBackdrop>();
+  return canvas;
+}
+
+void BuildConsent(Node& root) {
+  using namespace PolicyPopup;  // NOLINT(google-build-using-namespace)
+  Canvas& canvas = AddCanvasWithSky(root);
+  Widget& screen = LoadLayout("PolicyScreen", canvas.Root());
+  auto& portrait = screen.Find("PolicyWindow").Add<PolicyWindow>();
+  auto& landscape = screen.Find("PolicyWindowLandscape").Add<PolicyWindow>();
+  auto config = LoadConfig<PolicyConfig>("config/policy.json");
+  auto& view = root.AddChild("PolicyView")
+                   .Add<PolicyView>(&landscape, &portrait, screen.Find<Widget>("transition"),
+                                    config.transitionsDuration);
+  root.AddChild("PolicyManager")
+      .Add<PolicyManager>(std::move(config), view, QTools::QLocalizationManager::Instance());
+}
+
+// The menu's screens are still to come; for now the scene is the sky they will stand on.
+void BuildMenu(Node& root) { AddCanvasWithSky(root); }
+
+}  // namespace
+
+void RegisterScenes(SceneTree& scenes) {
+  scenes.Register(kConsentScene, BuildConsent);
+  scenes.Register(kMenuScene, BuildMenu);
+}
+
+}  // namespace verdantOrb
