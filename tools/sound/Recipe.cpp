@@ -174,8 +174,9 @@ void ReadSpace(Fields& fields, Recipe& recipe) {
 
 // An effect: each voice plays one note, or one per pitch of a list, at its own time.
 void ReadVoices(const json& voices, Recipe& recipe) {
-  for (size_t v = 0; v < List(voices, "voices").size(); ++v) {
-    Fields fields(voices[v], "voices[" + std::to_string(v) + "]");
+  List(voices, "recipe.voices");
+  for (size_t v = 0; v < voices.size(); ++v) {
+    Fields fields(voices[v], "recipe.voices[" + std::to_string(v) + "]");
     Voice voice = ReadVoice(fields, recipe.rate);
     std::vector<double> pitches;
     const json* pitch = fields.Find("pitch");
@@ -247,7 +248,7 @@ Part ReadPart(Fields& fields, const std::map<std::string, int>& instruments, dou
       part.melody.push_back({isRest ? 0 : Pitch(step[0], place, rate), step[1].get<double>()});
     }
   }
-  if (part.play == Play::Melody && part.melody.empty()) fields.Fail("a melody needs its melody");
+  if (part.play == Play::Melody && part.melody.empty()) fields.Fail("play \"melody\" needs a melody");
   part.octave = static_cast<int>(fields.Number("octave", 0, -4, 4));
   part.gate = fields.Number("gate", 1, 0.01, 16);
   part.volume = fields.Number("volume", 1, 0, 4);
@@ -299,7 +300,10 @@ Recipe ReadRecipe(std::string_view text) {
   Recipe recipe;
   recipe.rate = fields.Number("rate", 22050, 8000, 96000);
   recipe.peakDb = std::min(fields.Number("peak", -3, -60, 0), kLoudest);
-  recipe.loops = fields.Find("loop") && document["loop"] == true;
+  if (const json* loop = fields.Find("loop")) {
+    if (!loop->is_boolean()) fields.Fail("loop must be true or false");
+    recipe.loops = loop->get<bool>();
+  }
   ReadSpace(fields, recipe);
   if (recipe.loops) {
     ReadScore(fields, recipe);
