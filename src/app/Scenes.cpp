@@ -23,8 +23,8 @@ void BuildConsent(Node& root) {
   using namespace PolicyPopup;  // NOLINT(google-build-using-namespace)
   Canvas& canvas = AddCanvasWithSky(root);
   Widget& screen = LoadLayout("PolicyScreen", canvas.Root());
-  auto& portrait = screen.Find("PolicyWindow").Add<PolicyWindow>();
-  auto& landscape = screen.Find("PolicyWindowLandscape").Add<PolicyWindow>();
+  auto& portrait = screen.Find("windowPortrait").Add<PolicyWindow>();
+  auto& landscape = screen.Find("windowLandscape").Add<PolicyWindow>();
   auto config = LoadConfig<PolicyConfig>("config/policy.json");
   auto& view = root.AddChild("PolicyView")
                    .Add<PolicyView>(&landscape, &portrait, screen.Find<Widget>("transition"),

@@ -174,6 +174,8 @@ bool ApplyCommon(Widget& widget, const Reader& read, const std::string& name, co
     widget.interactable = read.Flag(value, name);
   } else if (name == "blocks") {
     widget.blocksPointer = read.Flag(value, name);
+  } else if (name == "scope") {
+    widget.startsScope = read.Flag(value, name);
   } else if (name == "scale") {
     widget.scale = Vec3(read.Pair(value, name), 1);
   } else {

@@ -43,6 +43,8 @@ class Widget : public Node, public PointerTarget {
   float grow = 0;
   /// A column or row as long as its content, as a scroll area's content is.
   bool fitsContent = false;
+  /// Its name leads the names of the widgets below it, as a screen's or a list row's does.
+  bool startsScope = false;
   /// Placed in the safe area of the screen rather than in its parent.
   bool keepsSafe = false;
 

@@ -9,7 +9,8 @@ namespace verdantOrb {
 
 class SpaceBackdrop : public engine::Widget {
  public:
-  explicit SpaceBackdrop(std::string name = "SpaceBackdrop");
+  /// Unnamed, so that it counts as no screen.
+  explicit SpaceBackdrop(std::string name = {});
 
   /// Lets layouts name it as <SpaceBackdrop/>.
   static void Register();

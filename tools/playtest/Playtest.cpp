@@ -1,0 +1,266 @@
+#include "playtest/Playtest.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Bootstrap.h"
+#include "engine/host/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/Theme.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+using engine::Widget;
+
+constexpr float kShownAlpha = 0.01f;
+constexpr int kDragFrames = 12;
+
+bool IsShown(const Widget& widget) {
+  return widget.IsActiveInTree() && widget.EffectiveAlpha() > kShownAlpha;
+}
+
+bool IsWithin(const engine::Node& node, const engine::Node& top) {
+  for (const engine::Node* up = &node; up; up = up->Parent()) {
+    if (up == &top) return true;
+  }
+  return false;
+}
+
+/// What a widget says: a label's text, or the text of the first label inside a control.
+std::string TextOf(const Widget& widget) {
+  if (const auto* label = dynamic_cast<const engine::Label*>(&widget)) return label->Text();
+  if (!widget.IsControl()) return "";
+  std::string text;
+  engine::ForEachWidgetChild(widget, [&](const Widget& child) {
+    if (text.empty() && child.IsActiveSelf()) text = TextOf(child);
+    if (const auto* label = dynamic_cast<const engine::Label*>(&child); label && text.empty())
+      text = label->Text();
+  });
+  return text;
+}
+
+/// The widgets of that name below any of the given ones, the nearest first.
+std::vector<Widget*> Descendants(const std::vector<Widget*>& tops, std::string_view name) {
+  std::vector<Widget*> found;
+  std::vector<const engine::Node*> level(tops.begin(), tops.end());
+  while (!level.empty()) {
+    std::vector<const engine::Node*> next;
+    for (const engine::Node* node : level) {
+      for (const auto& child : node->Children()) {
+        if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && widget->name == name)
+          found.push_back(widget);
+        next.push_back(child.get());
+      }
+    }
+    level = std::move(next);
+  }
+  return found;
+}
+
+/// The names of the scopes that hold a widget, outermost first, and its own: "Screen/row/widget".
+std::string NameOf(const Widget& widget, const Widget& screen) {
+  std::string name = widget.name;
+  for (const engine::Node* up = widget.Parent(); up && &widget != &screen; up = up->Parent()) {
+    const auto* scope = dynamic_cast<const Widget*>(up);
+    if (scope && (scope == &screen || scope->startsScope) && !scope->name.empty())
+      name = scope->name + "/" + name;
+    if (up == &screen) break;
+  }
+  return name;
+}
+
+std::string Describe(char32_t code) { return fmt::format("U+{:04X}", static_cast<uint32_t>(code)); }
+
+}  // namespace
+
+Playtest::Playtest(const Options& options) : host(options.dataFolder, options.seed) {
+  host.locale = options.locale;
+  if (options.now) host.now = engine::DateTime::FromUnixSeconds(*options.now);
+  host.viewport.pixels = options.size;
+  engine = std::make_unique<engine::Engine>(host);
+  verdantOrb::InstallGame(*engine);
+  Frame();
+}
+
+Playtest::~Playtest() {
+  engine.reset();
+  window.reset();
+}
+
+void Playtest::Frame() {
+  if (hasQuit) return;
+  host.RunFrame(*engine);
+  hasQuit = engine->WantsToQuit();
+}
+
+void Playtest::Wait(double seconds) {
+  const int frames = std::max(1, engine::RoundToInt(seconds / kFrameSeconds));
+  for (int i = 0; i < frames && !hasQuit; ++i) Frame();
+}
+
+Failure Playtest::Until(const std::string& name, double seconds) {
+  const int frames = engine::RoundToInt(seconds / kFrameSeconds);
+  for (int i = 0;; ++i) {
+    const State state = Inspect();
+    if (std::ranges::find(state.screens, name) != state.screens.end() || !WhyNotTappable(name)) return {};
+    if (i >= frames || hasQuit) break;
+    Frame();
+  }
+  return fmt::format("{} did not appear within {} s: {}", name, seconds, WhyNotTappable(name).value_or(""));
+}
+
+void Playtest::Away(double seconds) {
+  engine->SetInBackground(true);
+  Frame();
+  host.now = host.now.AddSeconds(seconds);
+  engine->SetInBackground(false);
+  Frame();
+}
+
+std::vector<engine::Canvas*> Playtest::Canvases() const {
+  std::vector<engine::Canvas*> canvases = engine->scenes.FindAll<engine::Canvas>();
+  std::ranges::stable_sort(canvases, {}, &engine::Canvas::order);
+  return canvases;
+}
+
+Widget* Playtest::Find(const std::string& name) {
+  std::vector<Widget*> candidates;
+  for (engine::Canvas* canvas : Canvases()) candidates.push_back(&canvas->Root());
+  for (size_t start = 0; start <= name.size();) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = std::string_view(name).substr(start, end - start);
+    candidates = Descendants(candidates, part);
+    if (candidates.empty()) return nullptr;
+    start = end + 1;
+  }
+  const auto shown = std::ranges::find_if(candidates, [](const Widget* widget) { return IsShown(*widget); });
+  return shown != candidates.end() ? *shown : candidates.front();
+}
+
+Widget* Playtest::Covering(Vec2 point) {
+  const auto canvases = Canvases();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    if (Widget* hit = (*canvas)->WidgetAt(point)) return hit;
+  }
+  return nullptr;
+}
+
+Failure Playtest::WhyNotTappable(const std::string& name) {
+  Widget* widget = Find(name);
+  if (!widget) return fmt::format("there is no {}", name);
+  if (!IsShown(*widget)) return fmt::format("{} is hidden", name);
+  if (!widget->IsInteractable()) return fmt::format("{} is disabled", name);
+  for (auto* scroll = widget->Ancestor<engine::ScrollArea>(); scroll;
+       scroll = scroll->Ancestor<engine::ScrollArea>()) {
+    for (engine::Canvas* canvas : Canvases()) canvas->LayOutNow();
+    scroll->ScrollIntoView(*widget);
+  }
+  for (engine::Canvas* canvas : Canvases()) canvas->LayOutNow();
+  const Widget* hit = Covering(widget->ScreenArea().Center());
+  if (!hit || (!IsWithin(*hit, *widget) && !IsWithin(*widget, *hit))) {
+    return fmt::format("{} is covered by {}", name, hit ? hit->name : "nothing that takes touches");
+  }
+  return {};
+}
+
+Failure Playtest::Tap(const std::string& name) {
+  if (Failure why = WhyNotTappable(name)) return why;
+  Tap(Find(name)->ScreenArea().Center());
+  return {};
+}
+
+void Playtest::Tap(Vec2 point) {
+  engine->input.Push({engine::PointerEvent::Kind::Down, point});
+  Frame();
+  engine->input.Push({engine::PointerEvent::Kind::Up, point});
+  Frame();
+}
+
+void Playtest::Drag(Vec2 from, Vec2 to) {
+  engine->input.Push({engine::PointerEvent::Kind::Down, from});
+  Frame();
+  for (int step = 1; step <= kDragFrames; ++step) {
+    const float share = static_cast<float>(step) / kDragFrames;
+    engine->input.Push({engine::PointerEvent::Kind::Move, glm::mix(from, to, share)});
+    Frame();
+  }
+  engine->input.Push({engine::PointerEvent::Kind::Up, to});
+  Frame();
+}
+
+void Playtest::Back() {
+  engine->input.PushKey(engine::Key::Back, true);
+  Frame();
+  engine->input.PushKey(engine::Key::Back, false);
+  Frame();
+}
+
+Failure Playtest::Shot(const std::filesystem::path& file) {
+  try {
+    if (!window)
+      window =
+          std::make_unique<engine::Window>("playtest", host.viewport.pixels, engine::Window::Kind::Offscreen);
+    engine->Draw(window->Drawing());
+    window->Present();
+    if (!window->Drawing().Capture().SavePng(file)) return fmt::format("could not write {}", file.string());
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return {};
+}
+
+State Playtest::Inspect() {
+  State state;
+  state.scene = engine->scenes.CurrentName();
+  state.timeScale = engine->clock.TimeScale();
+  const engine::Rect safeArea = host.viewport.SafeArea().Grown(0.5f);
+  const float touchSize = engine::Theme::Current().touchSize;
+  for (engine::Canvas* canvas : Canvases()) {
+    canvas->LayOutNow();
+    engine::ForEachWidgetChild(canvas->Root(), [&](Widget& screen) {
+      if (screen.name.empty() || !IsShown(screen)) return;
+      state.screens.push_back(screen.name);
+      const auto visit = [&](auto& self, Widget& widget) -> void {
+        if (!IsShown(widget)) return;
+        const std::string name = NameOf(widget, screen);
+        if (!widget.name.empty()) {
+          const bool isTappable = widget.IsControl() && !WhyNotTappable(name);
+          state.widgets.push_back({name, TextOf(widget), isTappable, widget.ScreenArea()});
+        }
+        const auto problem = [&](std::string_view what) {
+          state.problems.push_back(fmt::format("{}: {}", name, what));
+        };
+        if (const auto* label = dynamic_cast<const engine::Label*>(&widget)) {
+          const engine::TextLayout& laid = label->Laid();
+          if (laid.overflows) problem("the text does not fit");
+          if (label->IsKeyMissing()) problem(fmt::format("no table has the text key \"{}\"", label->Key()));
+          for (const char32_t code : laid.missingGlyphs)
+            problem(fmt::format("no glyph for {}", Describe(code)));
+        }
+        if (const auto* image = dynamic_cast<const engine::Image*>(&widget); image && image->IsMissing()) {
+          problem(fmt::format("there is no picture {}", image->Picture()));
+        }
+        if (widget.IsControl() && widget.IsInteractable()) {
+          const engine::Rect area = widget.ScreenArea();
+          if (!safeArea.Contains(area)) problem("outside the safe area");
+          if (area.Size().x < touchSize - 0.5f || area.Size().y < touchSize - 0.5f) {
+            problem(fmt::format("smaller than {} units", touchSize));
+          }
+        }
+        engine::ForEachWidgetChild(widget, [&](Widget& child) { self(self, child); });
+      };
+      visit(visit, screen);
+    });
+  }
+  return state;
+}
+
+}  // namespace playtest
