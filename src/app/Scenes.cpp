@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "core/helpers/CustomToast.h"
 #include "core/localization/QLocalizationManager.h"
 #include "engine/files/Config.h"
 #include "engine/scene/SceneTree.h"
@@ -13,7 +14,10 @@ namespace {
 
 using namespace engine;  // NOLINT(google-build-using-namespace)
 
+/// The sky at the bottom, the scene's screens above it, and an overlay for toasts above everything.
 Canvas& AddCanvasWithSky(Node& root) {
+  auto& overlay = root.AddChild("Overlay").Add<Canvas>(Canvas::kDefaultOrder + 100);
+  LoadLayout("Toast", overlay.Root()).Add<CustomToast>();
   auto& canvas = root.AddChild("Canvas").Add<Canvas>();
   canvas.Root().AddChild<SpaceBackdrop>();
   return canvas;
