@@ -8,19 +8,25 @@
 #include "engine/scene/View.h"
 
 namespace engine {
+namespace {
+
+/// The topmost view that takes a press at a point, and who in it takes the press.
+std::pair<View*, PointerTarget*> Taker(Vec2 point) {
+  const std::vector<View*> views = Engine::Current().ActiveViews();
+  for (auto view = views.rbegin(); view != views.rend(); ++view) {
+    if (PointerTarget* target = (*view)->Pick(point)) return {*view, target};
+  }
+  return {nullptr, nullptr};
+}
+
+}  // namespace
 
 bool InputQueue::WasPressed(Key key) const { return std::ranges::count(frameKeys, KeyEvent{key, true}) > 0; }
 bool InputQueue::WasReleased(Key key) const {
   return std::ranges::count(frameKeys, KeyEvent{key, false}) > 0;
 }
 
-PointerTarget* InputQueue::Pick(Vec2 point) {
-  const std::vector<View*> views = Engine::Current().ActiveViews();
-  for (auto view = views.rbegin(); view != views.rend(); ++view) {
-    if (PointerTarget* target = (*view)->Pick(point)) return target;
-  }
-  return nullptr;
-}
+PointerTarget* InputQueue::Pick(Vec2 point) { return Taker(point).second; }
 
 void InputQueue::Dispatch() {
   frameKeys = std::exchange(queuedKeys, {});
@@ -30,7 +36,8 @@ void InputQueue::Dispatch() {
 void InputQueue::Dispatch(const PointerEvent& event) {
   using enum PointerEvent::Kind;
   if (event.kind == Wheel) {
-    for (View* view : Engine::Current().ActiveViews()) view->OnWheel(event.point, event.notches);
+    // Only the view that a press there would go to, so that a popup keeps the list below it still.
+    if (View* view = Taker(event.point).first) view->OnWheel(event.point, event.notches);
     return;
   }
   if (event.kind == Down) {

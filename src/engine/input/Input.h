@@ -39,7 +39,8 @@ struct PointerEvent {
 
 enum class Key { Back, F };
 
-/// One pointer acts at a time: while it is down, the others are ignored.
+/// One pointer acts at a time: while it is down, the others are ignored. The wheel goes to the view that
+/// a press at its point would go to.
 class InputQueue {
  public:
   void Push(const PointerEvent& event) { pointerEvents.push_back(event); }

@@ -17,7 +17,7 @@ PointerTarget* SwipeHeir(const Widget& pressed, Vec2 point, Vec2 pressedAt, bool
 
 Vec2 Button::PressScale() const { return Vec2(isPressed && style ? style->pressedScale : 1); }
 
-void Button::OnPointerDown(Vec2) { isPressed = true; }
+void Button::OnPointerDown(Vec2) { isPressed = IsInteractable(); }
 
 PointerTarget* Button::OnPointerMove(Vec2 point, Vec2 pressedAt) {
   return SwipeHeir(*this, point, pressedAt);

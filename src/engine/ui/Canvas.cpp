@@ -9,9 +9,26 @@
 namespace engine {
 namespace {
 
+Widget* Hit(Widget& widget, Vec2 point, float parentAlpha);
+
+/// The topmost widget hit among those directly below a node, through the plain nodes in between.
+Widget* HitBelow(const Node& node, Vec2 point, float alpha) {
+  const auto& children = node.Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    auto* widget = dynamic_cast<Widget*>(child->get());
+    Widget* found = widget                     ? Hit(*widget, point, alpha)
+                    : (*child)->IsActiveSelf() ? HitBelow(**child, point, alpha)
+                                               : nullptr;
+    if (found) return found;
+  }
+  return nullptr;
+}
+
 /// The widget hit at a point given in the coordinates of its parent, undoing scales on the way down.
-Widget* Hit(Widget& widget, Vec2 point) {
-  if (!widget.IsActiveSelf() || widget.alpha <= 0) return nullptr;
+/// What is not drawn is not hit.
+Widget* Hit(Widget& widget, Vec2 point, float parentAlpha) {
+  const float alpha = parentAlpha * widget.alpha;
+  if (!widget.IsActiveSelf() || alpha <= kUnseenAlpha) return nullptr;
   const Vec2 factor(widget.scale);
   if (factor.x <= 0.001f || factor.y <= 0.001f) return nullptr;
   const Rect& area = widget.Area();
@@ -19,12 +36,7 @@ Widget* Hit(Widget& widget, Vec2 point) {
   const Vec2 local = pivotPoint + (point - pivotPoint) / factor;
   const bool isInside = area.Contains(local);
   if (dynamic_cast<ScrollArea*>(&widget) && !isInside) return nullptr;
-  Widget* found = nullptr;
-  const auto& children = widget.Children();
-  for (auto child = children.rbegin(); child != children.rend() && !found; ++child) {
-    if (auto* childWidget = dynamic_cast<Widget*>(child->get())) found = Hit(*childWidget, local);
-  }
-  if (found) return found;
+  if (Widget* found = HitBelow(widget, local, alpha)) return found;
   return isInside && (widget.IsControl() || widget.blocksPointer) ? &widget : nullptr;
 }
 
@@ -45,7 +57,7 @@ void Canvas::LayOutNow() {
 
 Widget* Canvas::WidgetAt(Vec2 point) {
   LayOutNow();
-  return Hit(root, point);
+  return Hit(root, point, 1);
 }
 
 void Canvas::Draw(Graphics& graphics) {

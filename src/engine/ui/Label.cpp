@@ -2,6 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/TextKeys.h"
 
@@ -56,9 +57,10 @@ const TextLayout& Label::Laid() const {
   const std::string& shown = Text();
   const float pixels = PixelsPerUnit();
   const uint64_t generation = TheGlyphAtlas().Generation();
+  const Settings settings{look, colorOverride, align, wraps, shrinks};
   if (cache.box != box || cache.pixelsPerUnit != pixels || cache.generation != generation ||
-      cache.text != shown || cache.layout.size == 0) {
-    cache = {shown, box, pixels, 0, Measure(box)};
+      cache.text != shown || cache.settings != settings || cache.layout.size == 0) {
+    cache = {shown, settings, box, pixels, 0, Measure(box)};
     cache.generation = cache.layout.atlasGeneration;
   }
   return cache.layout;
@@ -85,9 +87,12 @@ void Label::Paint(Painter& painter, float alpha) {
 
 bool Label::IsControl() const { return !Laid().links.empty(); }
 
+PointerTarget* Label::OnPointerMove(Vec2 point, Vec2 pressedAt) { return SwipeHeir(*this, point, pressedAt); }
+
 void Label::OnPointerClick(Vec2 point) {
+  if (!IsInteractable()) return;
   const TextLayout& layout = Laid();
-  const Vec2 local = point - TopLeft(layout);
+  const Vec2 local = FromScreen(point) - TopLeft(layout);
   for (const TextLink& link : layout.links) {
     if (!link.area.Grown(6).Contains(local)) continue;
     if (onLink.IsConnected()) {

@@ -48,6 +48,8 @@ class Label : public Widget {
 
  protected:
   void Paint(Painter& painter, float alpha) override;
+  /// A press on a link in a list becomes a swipe of the list once it moves.
+  PointerTarget* OnPointerMove(Vec2 point, Vec2 pressedAt) override;
   void OnPointerClick(Vec2 point) override;
 
  private:
@@ -60,8 +62,19 @@ class Label : public Widget {
   const TextLook* look;
   std::optional<Color> colorOverride;
 
+  /// What a layout depends on besides the text and the box.
+  struct Settings {
+    const TextLook* look = nullptr;
+    std::optional<Color> color;
+    TextStyle::Align align{};
+    bool wraps = false;
+    bool shrinks = false;
+    bool operator==(const Settings&) const = default;
+  };
+
   struct Cache {
     std::string text;
+    Settings settings;
     Vec2 box{-1};
     float pixelsPerUnit = 0;
     uint64_t generation = 0;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -45,9 +46,10 @@ constexpr PointAnchor kAnchors[] = {
     {"middle-fill", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}},
 };
 
+/// Reads the values of attributes written at one place, and refuses them naming it.
 class Reader {
  public:
-  Reader(const XmlElement& element, std::string place) : element(element), place(std::move(place)) {}
+  explicit Reader(std::string_view place) : place(place) {}
 
   [[noreturn]] void Refuse(std::string_view rule) const {
     throw ResourceError(fmt::format("{}: {}", place, rule));
@@ -60,7 +62,7 @@ class Reader {
     while (stream >> part) {
       float value = 0;
       const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-      if (error != std::errc() || end != part.data() + part.size())
+      if (error != std::errc() || end != part.data() + part.size() || !std::isfinite(value))
         Refuse(fmt::format("{}=\"{}\" must hold numbers", attribute, text));
       numbers.push_back(value);
     }
@@ -103,6 +105,15 @@ class Reader {
     }
   }
 
+  template <class T>
+  T OneOf(const std::string& text, std::string_view attribute,
+          std::initializer_list<std::pair<std::string_view, T>> choices) const {
+    for (const auto& [word, value] : choices) {
+      if (word == text) return value;
+    }
+    Refuse(fmt::format("{}=\"{}\" is not known", attribute, text));
+  }
+
   template <NamedEnum E>
   E Member(const std::string& text, std::string_view attribute) const {
     for (const E value : MembersOf<E>()) {
@@ -113,11 +124,8 @@ class Reader {
     Refuse(fmt::format("{}=\"{}\" is not known", attribute, text));
   }
 
-  const XmlElement& element;
-  std::string place;
+  std::string_view place;
 };
-
-using Attributes = std::vector<XmlElement::Attribute>;
 
 /// Sets what every widget has; false when the attribute is not one of those.
 bool ApplyCommon(Widget& widget, const Reader& read, const std::string& name, const std::string& value) {
@@ -159,7 +167,10 @@ bool ApplyCommon(Widget& widget, const Reader& read, const std::string& name, co
   } else if (name == "justify") {
     widget.mainAlign = read.Member<Align>(value, name);
   } else if (name == "columns") {
-    widget.columns = static_cast<int>(read.Number(value, name));
+    const float count = read.Number(value, name);
+    if (count < 1 || count > 100 || count != std::floor(count))
+      read.Refuse(fmt::format("columns=\"{}\" must be a whole number from 1 to 100", value));
+    widget.columns = static_cast<int>(count);
   } else if (name == "grow") {
     widget.grow = read.Number(value, name);
   } else if (name == "fit") {
@@ -202,13 +213,15 @@ bool ApplyLabel(Label& label, const Reader& read, const std::string& name, const
   else if (name == "color")
     label.SetColor(read.ColorOf(value));
   else if (name == "textAlign")
-    label.align = value == "left"    ? TextStyle::Align::Left
-                  : value == "right" ? TextStyle::Align::Right
-                                     : TextStyle::Align::Center;
+    label.align = read.OneOf<TextStyle::Align>(value, name,
+                                               {{"left", TextStyle::Align::Left},
+                                                {"center", TextStyle::Align::Center},
+                                                {"right", TextStyle::Align::Right}});
   else if (name == "valign")
-    label.verticalAlign = value == "top"      ? Label::VerticalAlign::Top
-                          : value == "bottom" ? Label::VerticalAlign::Bottom
-                                              : Label::VerticalAlign::Center;
+    label.verticalAlign = read.OneOf<Label::VerticalAlign>(value, name,
+                                                           {{"top", Label::VerticalAlign::Top},
+                                                            {"center", Label::VerticalAlign::Center},
+                                                            {"bottom", Label::VerticalAlign::Bottom}});
   else if (name == "wrap")
     label.wraps = read.Flag(value, name);
   else if (name == "shrink")
@@ -222,20 +235,22 @@ bool ApplyOwn(Widget& widget, const Reader& read, const std::string& name, const
               Caption& caption) {
   if (auto* label = dynamic_cast<Label*>(&widget)) return ApplyLabel(*label, read, name, value);
   if (auto* button = dynamic_cast<Button*>(&widget)) {
-    if (name == "style")
+    if (name == "style") {
       button->SetStyle(value);
-    else if (name == "sound")
+    } else if (name == "sound") {
       button->sound = value;
-    else if (name == "text")
+    } else if (name == "text") {
       caption.text = value;
-    else if (name == "key")
+    } else if (name == "key") {
       caption.key = value;
-    else if (name == "look")
+    } else if (name == "look") {
+      Theme::Current().Text(value);  // Refused here, where the place is known, not with the caption.
       caption.look = value;
-    else if (name == "icon")
+    } else if (name == "icon") {
       caption.icon = value;
-    else
+    } else {
       return false;
+    }
     return true;
   }
   if (auto* panel = dynamic_cast<Panel*>(&widget)) {
@@ -320,50 +335,69 @@ void AddCaption(Button& button, const Caption& caption) {
   caption.key.empty() ? label.SetText(caption.text) : label.SetKey(caption.key);
 }
 
-Widget& Build(const XmlElement& element, const Attributes& overrides, const std::vector<XmlElement>& extra,
-              Node& parent, int depth);
+/// An attribute and where it was written: in the element, or in a Use of its component.
+struct Setting {
+  const XmlElement::Attribute* attribute;
+  const std::string* place;
+};
 
-Widget& BuildUse(const XmlElement& use, Node& parent, int depth) {
+/// What the uses of a component lay over it: their attributes, which win, and their children.
+struct Overlay {
+  std::vector<Setting> settings;
+  std::vector<const XmlElement*> children;
+};
+
+Widget& Build(const XmlElement& element, const Overlay& overlay, Node& parent, int depth);
+
+Widget& BuildUse(const XmlElement& use, const Overlay& outer, Node& parent, int depth) {
   const std::string* source = use.Find("src");
-  const Reader read(use, use.place);
+  const Reader read(use.place);
   if (!source) read.Refuse("Use needs src");
   if (depth > 16) read.Refuse("components use each other without end");
-  const XmlElement component = LoadXml(fmt::format("ui/components/{}.xml", *source));
-  Attributes overrides;
+  const std::string file = fmt::format("ui/components/{}.xml", *source);
+  if (!FileExists(ResourcePath(file))) read.Refuse(fmt::format("there is no component {}", *source));
+  const XmlElement component = LoadXml(file);
+  Overlay overlay;
   for (const auto& attribute : use.attributes) {
-    if (attribute.name != "src") overrides.push_back(attribute);
+    if (attribute.name != "src") overlay.settings.push_back({&attribute, &use.place});
   }
-  return Build(component, overrides, use.children, parent, depth + 1);
+  // A component that uses another passes on what its own users lay over it.
+  overlay.settings.insert(overlay.settings.end(), outer.settings.begin(), outer.settings.end());
+  for (const XmlElement& child : use.children) overlay.children.push_back(&child);
+  overlay.children.insert(overlay.children.end(), outer.children.begin(), outer.children.end());
+  return Build(component, overlay, parent, depth + 1);
 }
 
-Widget& Build(const XmlElement& element, const Attributes& overrides, const std::vector<XmlElement>& extra,
-              Node& parent, int depth) {
-  if (element.name == "Use") return BuildUse(element, parent, depth);
-  const Reader read(element, element.place);
+Widget& Build(const XmlElement& element, const Overlay& overlay, Node& parent, int depth) {
+  if (element.name == "Use") return BuildUse(element, overlay, parent, depth);
   const auto maker = Makers().find(element.name);
-  if (maker == Makers().end()) read.Refuse(fmt::format("unknown element <{}>", element.name));
+  if (maker == Makers().end())
+    Reader(element.place).Refuse(fmt::format("unknown element <{}>", element.name));
   Widget& widget = maker->second(parent);
   Caption caption;
-  Attributes attributes = element.attributes;
-  attributes.insert(attributes.end(), overrides.begin(), overrides.end());
-  // Sizes first, so that a button's caption can follow them.
-  for (const auto& [name, value] : attributes) {
+  std::vector<Setting> settings;
+  for (const auto& attribute : element.attributes) settings.push_back({&attribute, &element.place});
+  settings.insert(settings.end(), overlay.settings.begin(), overlay.settings.end());
+  for (const auto& [attribute, place] : settings) {
+    const Reader read(*place);
+    const auto& [name, value] = *attribute;
     try {
       if (!ApplyCommon(widget, read, name, value) && !ApplyOwn(widget, read, name, value, caption)) {
         read.Refuse(fmt::format("<{}> has no attribute {}", element.name, name));
       }
     } catch (const ResourceError& error) {
       const std::string_view what = error.what();
-      if (what.starts_with(element.place)) throw;
+      if (what.starts_with(*place + ": ")) throw;
       read.Refuse(what);
     }
   }
+  // After all attributes, so that a button's caption follows its size.
   if (auto* button = dynamic_cast<Button*>(&widget)) {
     if (!button->Style()) button->SetStyle("button");
     AddCaption(*button, caption);
   }
-  for (const XmlElement& child : element.children) Build(child, {}, {}, widget, depth);
-  for (const XmlElement& child : extra) Build(child, {}, {}, widget, depth);
+  for (const XmlElement& child : element.children) Build(child, {}, widget, depth);
+  for (const XmlElement* child : overlay.children) Build(*child, {}, widget, depth);
   return widget;
 }
 
@@ -374,7 +408,7 @@ void RegisterWidget(std::string elementName, std::function<Widget&(Node& parent)
 }
 
 Widget& LoadLayout(std::string_view name, Node& parent) {
-  return Build(LoadXml(fmt::format("ui/{}.xml", name)), {}, {}, parent, 0);
+  return Build(LoadXml(fmt::format("ui/{}.xml", name)), {}, parent, 0);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace {
 constexpr float kWheelStep = 60;
 /// Share of the speed kept after a second of gliding.
 constexpr float kGlideKept = 0.02f;
+/// A finger held still this long before it lifts throws nothing.
+constexpr double kHoldSeconds = 0.1;
 
 }  // namespace
 
@@ -18,19 +20,12 @@ ScrollArea::ScrollArea(std::string name) : Widget(std::move(name)) {
   blocksPointer = true;
 }
 
-float ScrollArea::ContentHeight() const {
-  float total = padding.y + padding.w;
-  int count = 0;
-  const float inner = area.Size().x - padding.x - padding.z;
-  ForEachWidgetChild(*this, [&](const Widget& child) {
-    if (!child.IsActiveSelf()) return;
-    total += child.PreferredHeight(inner);
-    ++count;
-  });
-  return total + spacing * static_cast<float>(std::max(0, count - 1));
-}
+float ScrollArea::MaxScroll() const { return std::max(0.f, ColumnHeight(area.Size().x) - area.Size().y); }
 
-float ScrollArea::MaxScroll() const { return std::max(0.f, ContentHeight() - area.Size().y); }
+void ScrollArea::ArrangeChildren(const Rect& safeArea) {
+  SetScroll(scroll);
+  Widget::ArrangeChildren(safeArea);
+}
 
 void ScrollArea::SetScroll(float distance) { scroll = std::clamp(distance, 0.f, MaxScroll()); }
 
@@ -46,7 +41,7 @@ void ScrollArea::ScrollIntoView(const Widget& descendant) {
 
 void ScrollArea::Wheel(float notches) {
   velocity = 0;
-  SetScroll(scroll - notches * kWheelStep);
+  if (IsInteractable()) SetScroll(scroll - notches * kWheelStep);
 }
 
 void ScrollArea::Tick(float realSeconds) {
@@ -60,17 +55,23 @@ void ScrollArea::OnPointerDown(Vec2 point) {
   isDragged = true;
   velocity = 0;
   lastY = point.y;
+  lastMoveTime = Clock().RealTime();
 }
 
 PointerTarget* ScrollArea::OnPointerMove(Vec2 point, Vec2) {
+  if (!IsInteractable()) return nullptr;
   const float moved = lastY - point.y;
   lastY = point.y;
+  lastMoveTime = Clock().RealTime();
   SetScroll(scroll + moved);
   const float seconds = std::max(Clock().RealDelta(), 1.f / 120);
   velocity = 0.6f * velocity + 0.4f * moved / seconds;
   return nullptr;
 }
 
-void ScrollArea::OnPointerUp(Vec2) { isDragged = false; }
+void ScrollArea::OnPointerUp(Vec2) {
+  isDragged = false;
+  if (Clock().RealTime() - lastMoveTime > kHoldSeconds) velocity = 0;
+}
 
 }  // namespace engine

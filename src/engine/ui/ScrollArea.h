@@ -24,16 +24,17 @@ class ScrollArea : public Widget {
  protected:
   bool ClipsChildren() const override { return true; }
   Vec2 ContentShift() const override { return {0, -scroll}; }
+  /// Keeps the scroll within content that may have shrunk.
+  void ArrangeChildren(const Rect& safeArea) override;
   void OnPointerDown(Vec2 point) override;
   PointerTarget* OnPointerMove(Vec2 point, Vec2 pressedAt) override;
   void OnPointerUp(Vec2 point) override;
 
  private:
-  float ContentHeight() const;
-
   float scroll = 0;
   float velocity = 0;
   float lastY = 0;
+  double lastMoveTime = 0;
   bool isDragged = false;
 };
 

@@ -12,7 +12,8 @@ void Slider::SetValue(float newValue) {
   onChanged(value);
 }
 
-void Slider::Follow(Vec2 point) {
+void Slider::Follow(Vec2 screenPoint) {
+  const Vec2 point = FromScreen(screenPoint);
   const float left = area.min.x + KnobRadius();
   const float width = std::max(1.f, area.Size().x - 2 * KnobRadius());
   SetValue((point.x - left) / width);

@@ -29,7 +29,7 @@ class Slider : public Widget {
   PointerTarget* OnPointerMove(Vec2 point, Vec2 pressedAt) override;
 
  private:
-  void Follow(Vec2 point);
+  void Follow(Vec2 screenPoint);
   float KnobRadius() const { return area.Size().y * 0.36f; }
 
   float value = 0;

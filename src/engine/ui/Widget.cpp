@@ -1,5 +1,8 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/Painter.h"
 
 namespace engine {
@@ -8,6 +11,11 @@ namespace {
 constexpr float kFadedAlpha = 0.45f;
 
 bool IsShown(const Widget& widget) { return widget.IsActiveSelf(); }
+
+/// Where something starts in room left over along a line: none at the start, all at the end.
+float Lead(Align align, float room) {
+  return align == Align::Center ? room / 2 : align == Align::End ? room : 0;
+}
 
 }  // namespace
 
@@ -21,6 +29,20 @@ Rect Widget::ScreenArea() const {
     shown = {pivotPoint + (shown.min - pivotPoint) * factor, pivotPoint + (shown.max - pivotPoint) * factor};
   }
   return shown;
+}
+
+Vec2 Widget::FromScreen(Vec2 point) const {
+  std::vector<const Widget*> scaled;
+  for (const Node* up = this; up; up = up->Parent()) {
+    const auto* widget = dynamic_cast<const Widget*>(up);
+    if (widget && widget->scale != Vec3(1)) scaled.push_back(widget);
+  }
+  // The outermost scale was applied last.
+  for (auto widget = scaled.rbegin(); widget != scaled.rend(); ++widget) {
+    const Vec2 pivotPoint = glm::mix((*widget)->area.min, (*widget)->area.max, (*widget)->pivot);
+    point = pivotPoint + (point - pivotPoint) / Vec2((*widget)->scale);
+  }
+  return point;
 }
 
 float Widget::EffectiveAlpha() const {
@@ -39,16 +61,23 @@ bool Widget::IsInteractable() const {
 }
 
 float Widget::PreferredHeight(float width) const {
-  if (!fitsContent || arrange != Arrange::Column) return size.y;
+  return fitsContent && arrange == Arrange::Column ? ColumnHeight(width) : size.y;
+}
+
+float Widget::ColumnHeight(float width) const {
   const float inner = width - padding.x - padding.z;
   float total = padding.y + padding.w;
   int count = 0;
   ForEachWidgetChild(*this, [&](const Widget& child) {
     if (!IsShown(child)) return;
-    total += child.PreferredHeight(inner);
+    total += child.PreferredHeight(CrossLength(child, 0, inner));
     ++count;
   });
   return total + spacing * static_cast<float>(std::max(0, count - 1));
+}
+
+float Widget::CrossLength(const Widget& child, int cross, float room) const {
+  return crossAlign == Align::Stretch || child.size[cross] <= 0 ? room : child.size[cross];
 }
 
 float Widget::PreferredWidth() const {
@@ -83,7 +112,8 @@ void Widget::Place(const Rect& parentArea, const Rect& safeArea) {
     const float low = within.min[axis] + extent[axis] * anchorMin[axis];
     const float high = within.min[axis] + extent[axis] * anchorMax[axis];
     if (anchorMin[axis] == anchorMax[axis]) {
-      const float length = axis == 0 ? PreferredWidth() : PreferredHeight(size.x);
+      // The height follows the width placed just before.
+      const float length = axis == 0 ? PreferredWidth() : PreferredHeight(placed.Size().x);
       placed.min[axis] = low + offset[axis] - pivot[axis] * length;
       placed.max[axis] = placed.min[axis] + length;
     } else {
@@ -116,7 +146,7 @@ void Widget::ArrangeLine(const Rect& inner, const Rect& safeArea, int axis) {
   const int cross = 1 - axis;
   const float crossLength = inner.Size()[cross];
   const auto lengthOf = [&](const Widget& child) {
-    return axis == 0 ? child.PreferredWidth() : child.PreferredHeight(crossLength);
+    return axis == 0 ? child.PreferredWidth() : child.PreferredHeight(CrossLength(child, 0, crossLength));
   };
   float fixed = 0;
   float shares = 0;
@@ -129,26 +159,16 @@ void Widget::ArrangeLine(const Rect& inner, const Rect& safeArea, int axis) {
   });
   const float room = inner.Size()[axis] - fixed - spacing * static_cast<float>(std::max(0, count - 1));
   float along = inner.min[axis];
-  if (shares == 0 && room > 0) {
-    along += mainAlign == Align::Center ? room / 2 : mainAlign == Align::End ? room : 0;
-  }
+  if (shares == 0 && room > 0) along += Lead(mainAlign, room);
   ForEachWidgetChild(*this, [&](Widget& child) {
     if (!IsShown(child)) return;
     const float length = child.grow > 0 ? std::max(0.f, room) * child.grow / shares : lengthOf(child);
     Rect placed;
     placed.min[axis] = along;
     placed.max[axis] = along + length;
-    const float childCross = child.size[cross];
-    if (crossAlign == Align::Stretch || childCross <= 0) {
-      placed.min[cross] = inner.min[cross];
-      placed.max[cross] = inner.max[cross];
-    } else {
-      const float lead = crossAlign == Align::Center ? (crossLength - childCross) / 2
-                         : crossAlign == Align::End  ? crossLength - childCross
-                                                     : 0;
-      placed.min[cross] = inner.min[cross] + lead;
-      placed.max[cross] = placed.min[cross] + childCross;
-    }
+    const float childCross = CrossLength(child, cross, crossLength);
+    placed.min[cross] = inner.min[cross] + Lead(crossAlign, crossLength - childCross);
+    placed.max[cross] = placed.min[cross] + childCross;
     child.SetArea(placed, safeArea);
     along += length + spacing;
   });
@@ -156,8 +176,18 @@ void Widget::ArrangeLine(const Rect& inner, const Rect& safeArea, int axis) {
 
 void Widget::ArrangeGrid(const Rect& inner, const Rect& safeArea) {
   const int across = std::max(1, columns);
-  const float cellWidth =
-      (inner.Size().x - spacing * static_cast<float>(across - 1)) / static_cast<float>(across);
+  const float gaps = spacing * static_cast<float>(across - 1);
+  float cellWidth = (inner.Size().x - gaps) / static_cast<float>(across);
+  float start = inner.min.x;
+  if (crossAlign != Align::Stretch) {
+    // Cells as wide as the widest child, gathered at the start, the middle or the end.
+    float widest = 0;
+    ForEachWidgetChild(*this, [&](const Widget& child) {
+      if (IsShown(child)) widest = std::max(widest, child.PreferredWidth());
+    });
+    if (widest > 0) cellWidth = std::min(cellWidth, widest);
+    start += Lead(crossAlign, inner.Size().x - gaps - cellWidth * static_cast<float>(across));
+  }
   int index = 0;
   float top = inner.min.y;
   float rowHeight = 0;
@@ -169,7 +199,7 @@ void Widget::ArrangeGrid(const Rect& inner, const Rect& safeArea) {
       rowHeight = 0;
     }
     const float height = child.PreferredHeight(cellWidth);
-    const float left = inner.min.x + static_cast<float>(column) * (cellWidth + spacing);
+    const float left = start + static_cast<float>(column) * (cellWidth + spacing);
     child.SetArea(Rect::At({left, top}, {cellWidth, height}), safeArea);
     rowHeight = std::max(rowHeight, height);
     ++index;
@@ -180,7 +210,7 @@ void Widget::PaintTree(Painter& painter, float parentAlpha) {
   if (!IsActiveSelf()) return;
   float shown = parentAlpha * alpha * (interactable ? 1 : kFadedAlpha);
   const Vec2 factor = Vec2(scale) * PressScale();
-  if (shown <= 0.002f || factor.x <= 0.001f || factor.y <= 0.001f) return;
+  if (shown <= kUnseenAlpha || factor.x <= 0.001f || factor.y <= 0.001f) return;
   const bool isScaled = factor != Vec2(1);
   if (isScaled) painter.PushScale(glm::mix(area.min, area.max, pivot), factor);
   Paint(painter, shown);

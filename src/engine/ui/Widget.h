@@ -59,6 +59,8 @@ class Widget : public Node, public PointerTarget {
   const Rect& Area() const { return area; }
   /// Where it is drawn and touched: Area with the scales of it and its parents applied.
   Rect ScreenArea() const;
+  /// A point of the screen in the units of Area, with the scales of it and its parents undone.
+  Vec2 FromScreen(Vec2 point) const;
   /// Opacity of it and its parents.
   float EffectiveAlpha() const;
   bool IsInteractable() const;
@@ -105,21 +107,28 @@ class Widget : public Node, public PointerTarget {
   virtual bool ClipsChildren() const { return false; }
   /// The top left of its content; a scroll area moves it.
   virtual Vec2 ContentShift() const { return Vec2(0); }
+  /// The height of its shown children stacked as a column at this width, with padding and spacing.
+  float ColumnHeight(float width) const;
 
   Rect area;
 
  private:
+  /// How far across a row or column a child reaches, in a line `room` across.
+  float CrossLength(const Widget& child, int cross, float room) const;
   void ArrangeLine(const Rect& inner, const Rect& safeArea, int axis);
   void ArrangeGrid(const Rect& inner, const Rect& safeArea);
 };
 
-/// The widgets directly below a node, skipping plain nodes in between.
+/// Below this opacity a widget is neither drawn nor touched.
+inline constexpr float kUnseenAlpha = 0.002f;
+
+/// The widgets directly below a node, through the active plain nodes in between.
 template <class Visit>
 void ForEachWidgetChild(const Node& node, Visit visit) {
   for (const auto& child : node.Children()) {
     if (auto* widget = dynamic_cast<Widget*>(child.get())) {
       visit(*widget);
-    } else {
+    } else if (child->IsActiveSelf()) {
       ForEachWidgetChild(*child, visit);
     }
   }
