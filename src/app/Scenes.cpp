@@ -1,12 +1,22 @@
 #include "app/Scenes.h"
 
+#include "app/LoadingScene.h"
+#include "app/ManagersCreator.h"
+#include "core/game/GameManager.h"
 #include "core/helpers/CustomToast.h"
 #include "core/localization/QLocalizationManager.h"
+#include "core/screens/GUIController.h"
+#include "core/screens/ScreenMessage.h"
+#include "core/screens/ScreenMessageExit.h"
 #include "engine/files/Config.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutFile.h"
+#include "game/MainMenuGame.h"
+#include "game/VerdantGame.h"
 #include "screens/common/SpaceBackdrop.h"
+#include "screens/menu/ScreenMenu.h"
+#include "screens/menu/ScreenSetting.h"
 #include "services/consent/PolicyManager.h"
 
 namespace verdantOrb {
@@ -37,14 +47,57 @@ void BuildConsent(Node& root) {
       .Add<PolicyManager>(std::move(config), view, QTools::QLocalizationManager::Instance());
 }
 
-// The menu's screens are still to come; for now the scene is the sky they will stand on.
-void BuildMenu(Node& root) { AddCanvasWithSky(root); }
+/// The screens of a scene, made from their layouts above the sky.
+GUIController& AddScreens(Canvas& canvas, std::vector<GUIController::ScreenTemplate> templates) {
+  auto& screensRoot = canvas.Root().AddChild<Widget>("screens");
+  auto& controller = canvas.node.AddChild("GUIController").Add<GUIController>(screensRoot);
+  controller.screenPrefabs = std::move(templates);
+  controller.CreateScreens();
+  return controller;
+}
+
+/// The loading view covers the scene until its loading path is done.
+void AddLoadingView(Node& root, bool isFakeLoading) {
+  auto& canvas = root.AddChild("LoadingCanvas").Add<Canvas>(Canvas::kDefaultOrder + 50);
+  LoadLayout("LoadingView", canvas.Root()).Add<LoadingScene>(isFakeLoading);
+}
+
+void BuildMenu(Node& root) {
+  // First, so that the managers exist before anything else of the scene asks for them.
+  root.AddChild("ManagersCreator").Add<ManagersCreator>(LoadConfig<BootstrapConfig>("config/bootstrap.json"));
+  Canvas& canvas = AddCanvasWithSky(root);
+  GUIController& screens =
+      AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
+                          GUIController::Template<ScreenSetting>("ScreenSetting"),
+                          GUIController::Template<ScreenMessage>("ScreenMessage"),
+                          GUIController::Template<ScreenMessageExit>("ScreenMessageExit")});
+  screens.ShowScreen<ScreenMenu>(false);
+  root.AddChild("MainMenuGame").Add<MainMenuGame>();
+  AddLoadingView(root, false);
+}
+
+void BuildLoading(Node& root) {
+  AddCanvasWithSky(root);
+  AddLoadingView(root, false);
+}
+
+void BuildGame(Node& root) {
+  Canvas& canvas = AddCanvasWithSky(root);
+  AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
+                      GUIController::Template<ScreenSetting>("ScreenSetting"),
+                      GUIController::Template<ScreenMessage>("ScreenMessage"),
+                      GUIController::Template<ScreenMessageExit>("ScreenMessageExit")});
+  root.AddChild("VerdantGame").Add<VerdantGame>();
+  AddLoadingView(root, true);
+}
 
 }  // namespace
 
 void RegisterScenes(SceneTree& scenes) {
   scenes.Register(kConsentScene, BuildConsent);
   scenes.Register(kMenuScene, BuildMenu);
+  scenes.Register(kLoadingScene, BuildLoading);
+  scenes.Register(LoadingScene::GAME_SCENE_NAME, BuildGame);
 }
 
 }  // namespace verdantOrb

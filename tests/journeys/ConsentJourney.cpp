@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/Files.h"
+#include "engine/ui/Label.h"
 #include "playtest/Playtest.h"
 #include "support/TempFolder.h"
 
@@ -61,7 +62,10 @@ TEST_F(ConsentJourney, TheWindowSpeaksTheDevicesLanguageAndLinksToTheShippedPoli
   const struct {
     const char* locale;
     const char* button;
-  } cases[] = {{"en", "OK, let us begin"}, {"de", "OK, los geht es"}, {"ru", "Хорошо, начнём"}, {"fr", "OK, let us begin"}};
+  } cases[] = {{"en", "OK, let us begin"},
+               {"de", "OK, los geht es"},
+               {"ru", "Хорошо, начнём"},
+               {"fr", "OK, let us begin"}};
   for (const auto& each : cases) {
     Playtest game(Device(each.locale));
     game.Wait(1);
@@ -71,7 +75,10 @@ TEST_F(ConsentJourney, TheWindowSpeaksTheDevicesLanguageAndLinksToTheShippedPoli
 
   Playtest game(Device());
   game.Wait(1);
-  ASSERT_FALSE(game.Tap("PolicyWindow/mainText"));
+  const auto* text = dynamic_cast<engine::Label*>(game.Find("PolicyWindow/mainText"));
+  ASSERT_TRUE(text);
+  ASSERT_EQ(text->Links().size(), 1u);
+  game.Tap(text->Links()[0].area.Center());
   ASSERT_EQ(game.Device().openedUrls.size(), 1u);
   EXPECT_THAT(game.Device().openedUrls[0], testing::EndsWith("/text/privacy.html"));
   EXPECT_EQ(game.Inspect().scene, "consent");

@@ -28,7 +28,7 @@ Widget* HitBelow(const Node& node, Vec2 point, float alpha) {
 /// What is not drawn is not hit.
 Widget* Hit(Widget& widget, Vec2 point, float parentAlpha) {
   const float alpha = parentAlpha * widget.alpha;
-  if (!widget.IsActiveSelf() || alpha <= kUnseenAlpha) return nullptr;
+  if (!widget.IsActiveSelf() || !widget.acceptsTouches || alpha <= kUnseenAlpha) return nullptr;
   const Vec2 factor(widget.scale);
   if (factor.x <= 0.001f || factor.y <= 0.001f) return nullptr;
   const Rect& area = widget.Area();

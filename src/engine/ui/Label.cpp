@@ -85,6 +85,13 @@ void Label::Paint(Painter& painter, float alpha) {
   painter.Text(layout, TopLeft(layout), alpha);
 }
 
+std::vector<TextLink> Label::Links() const {
+  const TextLayout& layout = Laid();
+  std::vector<TextLink> links = layout.links;
+  for (TextLink& link : links) link.area = {link.area.min + TopLeft(layout), link.area.max + TopLeft(layout)};
+  return links;
+}
+
 bool Label::IsControl() const { return !Laid().links.empty(); }
 
 PointerTarget* Label::OnPointerMove(Vec2 point, Vec2 pressedAt) { return SwipeHeir(*this, point, pressedAt); }

@@ -41,6 +41,8 @@ class Label : public Widget {
   /// The layout at the label's current area.
   const TextLayout& Laid() const;
   bool IsControl() const override;
+  /// Where its links are, in canvas units, as Area() is.
+  std::vector<TextLink> Links() const;
   float PreferredHeight(float width) const override;
 
   /// A tapped link; when nobody listens the address is opened.

@@ -52,6 +52,8 @@ class Widget : public Node, public PointerTarget {
   float alpha = 1;
   /// Switched off, it and everything below take no touches and look faded.
   bool interactable = true;
+  /// Switched off, touches pass through it and everything below as if it were not there.
+  bool acceptsTouches = true;
   /// Stops touches from reaching what lies below, even with no control of its own.
   bool blocksPointer = false;
 

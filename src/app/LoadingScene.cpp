@@ -1,0 +1,113 @@
+#include "app/LoadingScene.h"
+
+#include "core/game/GameManager.h"
+#include "core/game/IGame.h"
+#include "core/localization/QLocalizationManager.h"
+#include "core/screens/GUIController.h"
+#include "screens/menu/ScreenMenu.h"
+
+namespace verdantOrb {
+namespace {
+
+constexpr double kFirstMenuSeconds = 6;
+constexpr double kMenuSeconds = 0.5;
+constexpr float kFakeSeconds = 3;
+/// The share of the bar that the scene load itself fills.
+constexpr float kLoadShare = 0.3f;
+
+}  // namespace
+
+LoadingScene::LoadingScene(bool isFakeLoading)
+    : isFakeLoading(isFakeLoading),
+      panelBack(node.Find<Widget>("panelBack")),
+      loadingPercentsText(dynamic_cast<Label*>(node.TryFind("loadingPercentsText"))),
+      loadingText(node.Find<Label>("loadingText")),
+      panelMessage(dynamic_cast<Widget*>(node.TryFind("panelMessage"))),
+      loadingCanvasGroup(node.Find<Widget>("loadingCanvasGroup")),
+      progressSlider(node.Find<Slider>("progressSlider")) {
+  panelBack.SetActive(true);
+  // The bar shows progress; it is not a control.
+  progressSlider.acceptsTouches = false;
+}
+
+void LoadingScene::OnStart() {
+  loadingCanvasGroup.alpha = 1;
+  StartRoutine(LoadGame());
+}
+
+void LoadingScene::OnUpdate() {
+  if (isFollowingLoad) progressSlider.SetValue(Scenes().LoadProgress() * kLoadShare);
+}
+
+void LoadingScene::UpdatePercentsText(float value) {
+  if (loadingPercentsText) loadingPercentsText->SetText(fmt::format("{}%", RoundToInt(value * 100)));
+}
+
+Routine LoadingScene::LoadGame() {
+  if (panelMessage) loadingText.SetText(QTools::QLocalizationManager::Instance().GetLocalText(keyLoading));
+  const bool isMenuView =
+      GameManager::IsAwake() && GameManager::Instance().CurrentStateGame == StateGameEnum::MainMenu;
+  if (isMenuView) {
+    co_await LoadMenuView();
+  } else if (isFakeLoading) {
+    co_await LoadGameView();
+  } else {
+    co_await LoadScene();
+  }
+}
+
+Routine LoadingScene::LoadMenuView() {
+  co_await RealSeconds(0.1);
+  progressSlider.SetValue(0);
+  double wait = kMenuSeconds;
+  if (GameManager::IsAwake() && !GameManager::IsFirstStart) {
+    wait = kFirstMenuSeconds;
+    GameManager::IsFirstStart = true;
+  }
+  for (double elapsed = 0; elapsed < wait;) {
+    co_await NextFrame();
+    elapsed += Clock().Delta();
+    progressSlider.SetValue(static_cast<float>(elapsed / wait));
+  }
+  if (auto* menu = GUIController::Instance().FoundScreen<ScreenMenu>()) menu->ActivateMenu();
+  Finish();
+}
+
+Routine LoadingScene::LoadGameView() {
+  progressSlider.SetValue(kLoadShare);
+  co_await Until([] { return Scenes().FindFirst<IGame>() != nullptr; });
+  GUIController& screens = GUIController::Instance();
+  bool hasGame = false;
+  bool hasTopBar = false;
+  bool hasBottomBar = false;
+  for (float passed = 0; passed < kFakeSeconds;) {
+    co_await NextFrame();
+    passed += Clock().Delta();
+    const float bar = passed * (1 - kLoadShare) / kFakeSeconds + kLoadShare;
+    progressSlider.SetValue(bar);
+    if (bar > 0.35f && !std::exchange(hasGame, true)) screens.ShowScreen("ScreenGame", false);
+    if (bar > 0.6f && !std::exchange(hasTopBar, true)) screens.ShowScreen("ScreenTopBar", false);
+    if (bar > 0.4f && !std::exchange(hasBottomBar, true)) screens.ShowScreen("ScreenBottomBar", false);
+  }
+  screens.HideScreen<ScreenMenu>();
+  GameManager::Instance().SetStateGame(StateGameEnum::Game);
+  Finish();
+}
+
+Routine LoadingScene::LoadScene() {
+  co_await NextFrame();
+  progressSlider.onChanged.Connect(*this, [this](float value) { UpdatePercentsText(value); });
+  progressSlider.SetValue(0);
+  UpdatePercentsText(0);
+  const bool toGame =
+      GameManager::IsAwake() && GameManager::Instance().CurrentStateGame != StateGameEnum::Menu;
+  Scenes().LoadInBackground(toGame ? GAME_SCENE_NAME : MENU_SCENE_NAME);
+  isFollowingLoad = true;
+  co_await NextFrame();
+  isFollowingLoad = false;
+  progressSlider.SetValue(kLoadShare);
+  GameManager& game = GameManager::Instance();
+  toGame ? game.ActivateSimpleGameOnScene() : game.RestoreMenu();
+}
+
+}  // namespace verdantOrb

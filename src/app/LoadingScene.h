@@ -1,0 +1,45 @@
+// The loading view of a scene, and the three ways it loads: the menu's first show, the game scene's
+// staged start, and the "loading" scene that carries the game from one scene to the other.
+#pragma once
+
+#include "core/Common.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+
+namespace verdantOrb {
+
+class LoadingScene : public Component {
+ public:
+  static constexpr const char* MENU_SCENE_NAME = "menu";
+  static constexpr const char* GAME_SCENE_NAME = "game";
+
+  /// Sits on the root of the loading view's layout.
+  explicit LoadingScene(bool isFakeLoading);
+
+  Routine LoadGame();
+  /// "30%" for a bar at 0.3.
+  void UpdatePercentsText(float value);
+
+  bool isFakeLoading;
+  std::string keyLoading = "Loading";
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  Routine LoadMenuView();
+  Routine LoadGameView();
+  Routine LoadScene();
+  void Finish() { node.SetActive(false); }
+
+  Widget& panelBack;
+  Label* loadingPercentsText;
+  Label& loadingText;
+  Widget* panelMessage;
+  Widget& loadingCanvasGroup;
+  Slider& progressSlider;
+  bool isFollowingLoad = false;
+};
+
+}  // namespace verdantOrb

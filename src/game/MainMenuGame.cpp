@@ -1,0 +1,7 @@
+#include "game/MainMenuGame.h"
+
+namespace verdantOrb {
+
+void MainMenuGame::StartGame() { Log::Info("The menu has started"); }
+
+}  // namespace verdantOrb

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "core/data/DataManager.h"
+#include "playtest/Playtest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using playtest::Playtest;
+using testing::Contains;
+using testing::Not;
+
+class MenuJourney : public testing::Test {
+ protected:
+  MenuJourney() {
+    Playtest first(Device());
+    first.Wait(1);
+    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
+  }
+
+  playtest::Options Device() { return {.dataFolder = dataFolder.path}; }
+
+  static std::string TextOf(Playtest& game, const std::string& name) {
+    for (const auto& widget : game.Inspect().widgets) {
+      if (widget.name == name) return widget.text;
+    }
+    return "<" + name + " is not shown>";
+  }
+
+  testing_support::TempFolder dataFolder;
+};
+
+TEST_F(MenuJourney, ANewRunIsChosenByModeAndReachesTheGameScene) {
+  Playtest game(Device());
+  ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10));
+  EXPECT_TRUE(game.WhyNotTappable("ScreenMenu/continueButton")) << "a fresh device has no run to continue";
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+
+  ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
+  ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
+  ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
+  game.Wait(0.5);
+  EXPECT_EQ(game.Inspect().scene, "game");
+  game.Wait(3.5);
+  EXPECT_EQ(game.Inspect().gameState, "Game");
+  EXPECT_EQ(verdantOrb::DataManager::Instance().VerdantOrbData()->ModeGame, verdantOrb::ModeGame::Default);
+}
+
+TEST_F(MenuJourney, SettingsChangeSoundAndLanguageAndKeepThemAfterARestart) {
+  {
+    Playtest game(Device());
+    ASSERT_FALSE(game.Until("ScreenMenu/settigButton", 10));
+    ASSERT_FALSE(game.Tap("ScreenMenu/settigButton"));
+    ASSERT_FALSE(game.Until("ScreenSetting/settingSoundButton", 1));
+    EXPECT_EQ(game.Inspect().gameState, "Pause");
+    EXPECT_TRUE(game.WhyNotTappable("ScreenSetting/menuButton")) << "there is no run to leave from the menu";
+
+    ASSERT_FALSE(game.Tap("ScreenSetting/settingSoundButton"));
+    EXPECT_EQ(verdantOrb::DataManager::Instance().SoundValue(), 0);
+    ASSERT_FALSE(game.Tap("ScreenSetting/settingSoundButton"));
+    EXPECT_FLOAT_EQ(verdantOrb::DataManager::Instance().SoundValue(), 0.3f);
+
+    ASSERT_FALSE(game.Tap("ScreenSetting/germanButton"));
+    EXPECT_EQ(TextOf(game, "ScreenSetting/titleText"), "Einstellungen");
+    ASSERT_FALSE(game.Tap("ScreenSetting/settingCloseButton"));
+    game.Wait(0.5);
+    EXPECT_EQ(game.Inspect().gameState, "MainMenu");
+    EXPECT_THAT(game.Inspect().screens, Not(Contains("ScreenSetting")));
+  }
+  Playtest again(Device());
+  ASSERT_FALSE(again.Until("ScreenMenu/settigButton", 10));
+  EXPECT_EQ(TextOf(again, "ScreenMenu/newGameSecondButton"), "Neues Spiel");
+  EXPECT_FLOAT_EQ(verdantOrb::DataManager::Instance().SoundValue(), 0.3f);
+}
+
+TEST_F(MenuJourney, TheBackKeyAsksBeforeQuittingAndStopsTimeMeanwhile) {
+  Playtest game(Device());
+  ASSERT_FALSE(game.Until("ScreenMenu/settigButton", 10));
+  game.Back();
+  ASSERT_FALSE(game.Until("ScreenMessageExit/noButton", 1));
+  game.Wait(0.3);
+  EXPECT_EQ(game.Inspect().timeScale, 0);
+  game.Back();
+  game.Wait(0.3);
+  EXPECT_EQ(game.Inspect().timeScale, 1);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("ScreenMessageExit")));
+
+  game.Back();
+  ASSERT_FALSE(game.Until("ScreenMessageExit/yesButton", 1));
+  ASSERT_FALSE(game.Tap("ScreenMessageExit/yesButton"));
+  EXPECT_TRUE(game.HasQuit());
+}
+
+}  // namespace
