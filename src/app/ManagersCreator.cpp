@@ -4,6 +4,8 @@
 #include "core/game/GameManager.h"
 #include "core/localization/QLocalizationManager.h"
 #include "engine/host/Host.h"
+#include "platform/rateus/DeviceReview.h"
+#include "services/rateus/TakeScreenshot.h"
 
 namespace verdantOrb {
 
@@ -13,6 +15,10 @@ void ManagersCreator::OnCreate() {
                                QTools::QLocalizationManager::Instance().Language());
   GameManager::Instance().Init(config.isDebug, config.curStateGame, config.namePlanet, config.modeGame,
                                config.musicAudioClip, config.musicValue);
+  Node& services = Scenes().Root().AddChild("ProcessServices");
+  services.KeepAcrossScenes();
+  services.AddChild("InAppReview").Add<DeviceReview>();
+  services.AddChild("TakeScreenshot").Add<TakeScreenshot>();
   Device().keepsScreenAwake = true;
   Device().targetFrameRate = 60;
   if (!Device().isDebugBuild) Log::SetEnabled(false);

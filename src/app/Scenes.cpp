@@ -14,10 +14,15 @@
 #include "engine/ui/LayoutFile.h"
 #include "game/MainMenuGame.h"
 #include "game/VerdantGame.h"
+#include "platform/ads/DeviceAds.h"
 #include "screens/common/SpaceBackdrop.h"
 #include "screens/menu/ScreenMenu.h"
 #include "screens/menu/ScreenSetting.h"
+#include "services/ads/AdmobController.h"
+#include "services/ads/Bannerzone.h"
+#include "services/ads/FakeAdsPanel.h"
 #include "services/consent/PolicyManager.h"
+#include "services/rateus/RateUsManager.h"
 
 namespace verdantOrb {
 namespace {
@@ -53,7 +58,22 @@ GUIController& AddScreens(Canvas& canvas, std::vector<GUIController::ScreenTempl
   auto& controller = canvas.node.AddChild("GUIController").Add<GUIController>(screensRoot);
   controller.screenPrefabs = std::move(templates);
   controller.CreateScreens();
+  screensRoot.Add<Bannerzone>();
+  if (auto* rateUs = controller.FoundScreen<RateUsManager>()) {
+    ScreenSetting::onRateUs.Connect(*rateUs,
+                                    [](StateGameEnum state) { RateUsManager::ShowRateUsWindows(state); });
+  }
   return controller;
+}
+
+/// The advertising controller with the device's ads and the debug builds' fake ad; a later scene's copy
+/// gives way to the first.
+void AddAdvertising(Node& root) {
+  Node& ads = root.AddChild("AdmobController");
+  auto& adCanvas = ads.AddChild("AdCanvas").Add<Canvas>(Canvas::kDefaultOrder + 300);
+  LoadLayout("FakeAdsPanel", adCanvas.Root()).Add<FakeAdsPanel>();
+  auto& device = ads.AddChild("DeviceAds").Add<DeviceAds>();
+  ads.Add<AdmobController>(LoadConfig<AdsConfig>("config/ads.json"), device);
 }
 
 /// The loading view covers the scene until its loading path is done.
@@ -70,8 +90,10 @@ void BuildMenu(Node& root) {
       AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
                           GUIController::Template<ScreenSetting>("ScreenSetting"),
                           GUIController::Template<ScreenMessage>("ScreenMessage"),
-                          GUIController::Template<ScreenMessageExit>("ScreenMessageExit")});
+                          GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
+                          GUIController::Template<RateUsManager>("RateUsManager")});
   screens.ShowScreen<ScreenMenu>(false);
+  AddAdvertising(root);
   root.AddChild("MainMenuGame").Add<MainMenuGame>();
   AddLoadingView(root, false);
 }
@@ -86,7 +108,9 @@ void BuildGame(Node& root) {
   AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
                       GUIController::Template<ScreenSetting>("ScreenSetting"),
                       GUIController::Template<ScreenMessage>("ScreenMessage"),
-                      GUIController::Template<ScreenMessageExit>("ScreenMessageExit")});
+                      GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
+                      GUIController::Template<RateUsManager>("RateUsManager")});
+  AddAdvertising(root);
   root.AddChild("VerdantGame").Add<VerdantGame>();
   AddLoadingView(root, true);
 }

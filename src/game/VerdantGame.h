@@ -3,6 +3,7 @@
 
 #include "core/game/IGame.h"
 #include "core/helpers/Singleton.h"
+#include "services/ads/AdsPacing.h"
 
 namespace verdantOrb {
 
@@ -14,6 +15,16 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   void StartGame() override;
   /// The pacing hook of every closing popup.
   void Ads();
+  void UpdateCountAds() { adsPacing.UpdateCountAds(); }
+  /// Opens the rate-us window for the state `Game`.
+  void DisplayPopup();
+  /// The device's review flow, or the rate-us window where it fails.
+  void ShowRateUsGoogle();
+
+  AdsPacing adsPacing;
+
+ protected:
+  void OnDestroy() override;
 };
 
 }  // namespace verdantOrb
