@@ -247,6 +247,7 @@ class DataManager : public Singleton<DataManager> {
   Live<BoxData> GetInfoBox(int id);
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
@@ -259,6 +260,11 @@ class DataManager : public Singleton<DataManager> {
   void WritePending();
   void ShowPendingToast();
   void UseProfile(Live<GameData> profile);
+  Live<GameData> NewProfile() const;
+  void SetBalance(int64_t& balance, int64_t value, const ListenerList<IMoneyListener>& listeners);
+  void AddBalance(int64_t& balance, int64_t amount, const ListenerList<IMoneyListener>& listeners);
+  bool SpendBalance(int64_t& balance, int64_t amount, const ListenerList<IMoneyListener>& listeners);
+  void Recover(bool fileExists);
 
   std::string profileName{kDefaultProfileName};
   bool clearProfileOnStart = false;
@@ -276,7 +282,7 @@ class DataManager : public Singleton<DataManager> {
   ListenerList<IRecessionSource> recessionSources;
   ListenerList<IAchievementSource> achievementSources;
   /// Scratch queue of the ten-day growth window.
-  std::deque<GrowthLastDay> LastDeathTenDays;
+  std::deque<Live<GrowthLastDay>> LastDeathTenDays;
   engine::DateTime currentDate;
 
   engine::BackgroundWriter writer;
