@@ -15,6 +15,7 @@
 #include "game/MainMenuGame.h"
 #include "game/VerdantGame.h"
 #include "platform/ads/DeviceAds.h"
+#include "platform/gameservice/ScreenServiceAchievements.h"
 #include "screens/common/SpaceBackdrop.h"
 #include "screens/menu/ScreenMenu.h"
 #include "screens/menu/ScreenSetting.h"
@@ -91,6 +92,7 @@ void BuildMenu(Node& root) {
                           GUIController::Template<ScreenSetting>("ScreenSetting"),
                           GUIController::Template<ScreenMessage>("ScreenMessage"),
                           GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
+                          GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
                           GUIController::Template<RateUsManager>("RateUsManager")});
   screens.ShowScreen<ScreenMenu>(false);
   AddAdvertising(root);
@@ -109,6 +111,7 @@ void BuildGame(Node& root) {
                       GUIController::Template<ScreenSetting>("ScreenSetting"),
                       GUIController::Template<ScreenMessage>("ScreenMessage"),
                       GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
+                      GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
                       GUIController::Template<RateUsManager>("RateUsManager")});
   AddAdvertising(root);
   root.AddChild("VerdantGame").Add<VerdantGame>();
