@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "app/Bootstrap.h"
+#include "core/data/DataManager.h"
+#include "core/data/SaveFormat.h"
+#include "core/game/GameManager.h"
 #include "engine/host/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +78,15 @@ std::string NameOf(const Widget& widget, const Widget& screen) {
     if (up == &screen) break;
   }
   return name;
+}
+
+/// The named widgets nearest the canvas's root: unnamed ones only hold others.
+template <class Visit>
+void ForEachScreen(Widget& parent, const Visit& visit) {
+  engine::ForEachWidgetChild(parent, [&](Widget& child) {
+    if (!child.IsActiveSelf()) return;
+    child.name.empty() ? ForEachScreen(child, visit) : visit(child);
+  });
 }
 
 std::string Describe(char32_t code) { return fmt::format("U+{:04X}", static_cast<uint32_t>(code)); }
@@ -220,13 +232,19 @@ Failure Playtest::Shot(const std::filesystem::path& file) {
 State Playtest::Inspect() {
   State state;
   state.scene = engine->scenes.CurrentName();
+  if (verdantOrb::GameManager::IsAwake()) {
+    state.gameState = engine::NameOf(verdantOrb::GameManager::Instance().CurrentStateGame);
+  }
+  if (verdantOrb::DataManager::IsAwake()) {
+    state.profile = verdantOrb::SaveFormat::ToJson(*verdantOrb::DataManager::Instance().GetCurrentData());
+  }
   state.timeScale = engine->clock.TimeScale();
   const engine::Rect safeArea = host.viewport.SafeArea().Grown(0.5f);
   const float touchSize = engine::Theme::Current().touchSize;
   for (engine::Canvas* canvas : Canvases()) {
     canvas->LayOutNow();
-    engine::ForEachWidgetChild(canvas->Root(), [&](Widget& screen) {
-      if (screen.name.empty() || !IsShown(screen)) return;
+    ForEachScreen(canvas->Root(), [&](Widget& screen) {
+      if (!IsShown(screen)) return;
       state.screens.push_back(screen.name);
       const auto visit = [&](auto& self, Widget& widget) -> void {
         if (!IsShown(widget)) return;
@@ -248,7 +266,7 @@ State Playtest::Inspect() {
         if (const auto* image = dynamic_cast<const engine::Image*>(&widget); image && image->IsMissing()) {
           problem(fmt::format("there is no picture {}", image->Picture()));
         }
-        if (widget.IsControl() && widget.IsInteractable()) {
+        if (widget.IsControl() && widget.IsInteractable() && widget.acceptsTouches) {
           const engine::Rect area = widget.ScreenArea();
           if (!safeArea.Contains(area)) problem("outside the safe area");
           if (area.Size().x < touchSize - 0.5f || area.Size().y < touchSize - 0.5f) {
