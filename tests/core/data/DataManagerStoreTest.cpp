@@ -40,6 +40,20 @@ TEST_F(DataManagerStoreTest, ALaterStartLoadsTheFileAndKeepsItsDates) {
   EXPECT_EQ(store.VerdantOrbData()->StartDate, firstSession);
 }
 
+TEST_F(DataManagerStoreTest, OnlyADebugBuildStartsFromTheDefaultProfileWhenToldTo) {
+  StartStore().AddHardMoney(5);
+  engine::Settings().SetInt("language", 2);
+  for (const bool isDebugBuild : {false, true}) {
+    RestartEngine();
+    host.isDebugBuild = isDebugBuild;
+    DataManager& store = DataManager::Instance();
+    store.Init("MainProfile", true, SmallProfile(), "EN");
+    RunFrames(1);
+    EXPECT_EQ(store.HardMoney(), isDebugBuild ? kStartCrystals : kStartCrystals + 5);
+    EXPECT_EQ(engine::Settings().HasKey("language"), !isDebugBuild) << "a cleared start forgets the settings";
+  }
+}
+
 TEST_F(DataManagerStoreTest, ABurstOfChangesIsWrittenOnceASecondAfterItsFirstChange) {
   DataManager& store = StartStore();
   store.Save();
