@@ -1,5 +1,6 @@
 #include "app/LoadingScene.h"
 
+#include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/IGame.h"
 #include "core/localization/QLocalizationManager.h"
@@ -17,17 +18,36 @@ constexpr float kLoadShare = 0.3f;
 
 }  // namespace
 
-LoadingScene::LoadingScene(bool isFakeLoading)
+LoadingScene::LoadingScene(bool isFakeLoading, Node* spawnPlanet,
+                           std::shared_ptr<const PlanetsConfig> planetsConfig)
     : isFakeLoading(isFakeLoading),
       panelBack(node.Find<Widget>("panelBack")),
       loadingPercentsText(dynamic_cast<Label*>(node.TryFind("loadingPercentsText"))),
       loadingText(node.Find<Label>("loadingText")),
       panelMessage(dynamic_cast<Widget*>(node.TryFind("panelMessage"))),
       loadingCanvasGroup(node.Find<Widget>("loadingCanvasGroup")),
-      progressSlider(node.Find<Slider>("progressSlider")) {
+      progressSlider(node.Find<Slider>("progressSlider")),
+      spawnPlanet(spawnPlanet),
+      planetsConfig(std::move(planetsConfig)) {
   panelBack.SetActive(true);
   // The bar shows progress; it is not a control.
   progressSlider.acceptsTouches = false;
+  if (!this->spawnPlanet || !this->planetsConfig) return;
+  for (const auto& child : this->spawnPlanet->Children()) {
+    if (child->Get<Planet3D>()) child->Destroy();
+  }
+  const bool hasChoice =
+      GameManager::IsAwake() && GameManager::Instance().CurrentNamePlanet != NamePlanet::None;
+  const PlanetInformation& row =
+      this->planetsConfig->Find(hasChoice ? GameManager::Instance().CurrentNamePlanet : NamePlanet::Earth);
+  currentPlanet = Planet3D::Spawn(*this->spawnPlanet, row.mainPlanet);
+  // The real planet stands where the layout holds a picture for a scene without one.
+  if (auto* picture = node.TryFind("planet")) picture->SetActive(false);
+}
+
+void LoadingScene::ShowPlanetLayers() {
+  if (!currentPlanet || !DataManager::IsAwake()) return;
+  if (auto day = DataManager::Instance().LastDayInfo()) currentPlanet->SetLayerPlanet(day->InfoLayerPlanet);
 }
 
 void LoadingScene::OnStart() {
@@ -70,6 +90,7 @@ Routine LoadingScene::LoadMenuView() {
     progressSlider.SetValue(static_cast<float>(elapsed / wait));
   }
   if (auto* menu = GUIController::Instance().FoundScreen<ScreenMenu>()) menu->ActivateMenu();
+  ShowPlanetLayers();
   Finish();
 }
 
@@ -101,6 +122,7 @@ Routine LoadingScene::LoadScene() {
   UpdatePercentsText(0);
   const bool toGame =
       GameManager::IsAwake() && GameManager::Instance().CurrentStateGame != StateGameEnum::Menu;
+  ShowPlanetLayers();
   Scenes().LoadInBackground(toGame ? GAME_SCENE_NAME : MENU_SCENE_NAME);
   isFollowingLoad = true;
   co_await NextFrame();

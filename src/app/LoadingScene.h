@@ -5,6 +5,7 @@
 #include "core/Common.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "planet/view/Planet3D.h"
 
 namespace verdantOrb {
 
@@ -13,12 +14,15 @@ class LoadingScene : public Component {
   static constexpr const char* MENU_SCENE_NAME = "menu";
   static constexpr const char* GAME_SCENE_NAME = "game";
 
-  /// Sits on the root of the loading view's layout.
-  explicit LoadingScene(bool isFakeLoading);
+  /// Sits on the root of the loading view's layout. With a spawn point, it makes the preview planet there.
+  explicit LoadingScene(bool isFakeLoading, Node* spawnPlanet = nullptr,
+                        std::shared_ptr<const PlanetsConfig> planetsConfig = {});
 
   Routine LoadGame();
   /// "30%" for a bar at 0.3.
   void UpdatePercentsText(float value);
+  /// The preview planet, or null; in the game scene it becomes the game's planet.
+  Planet3D* LoadPlanet() const { return currentPlanet.Get(); }
 
   bool isFakeLoading;
   std::string keyLoading = "Loading";
@@ -32,6 +36,8 @@ class LoadingScene : public Component {
   Routine LoadGameView();
   Routine LoadScene();
   void Finish() { node.SetActive(false); }
+  /// The layers of the saved last day on the preview planet.
+  void ShowPlanetLayers();
 
   Widget& panelBack;
   Label* loadingPercentsText;
@@ -40,6 +46,9 @@ class LoadingScene : public Component {
   Widget& loadingCanvasGroup;
   Slider& progressSlider;
   bool isFollowingLoad = false;
+  Node* spawnPlanet;
+  std::shared_ptr<const PlanetsConfig> planetsConfig;
+  Handle<Planet3D> currentPlanet;
 };
 
 }  // namespace verdantOrb

@@ -14,6 +14,8 @@
 #include "engine/ui/LayoutFile.h"
 #include "game/MainMenuGame.h"
 #include "game/VerdantGame.h"
+#include "planet/pool/ObjectsPool.h"
+#include "planet/view/PlanetView.h"
 #include "platform/ads/DeviceAds.h"
 #include "platform/gameservice/ScreenServiceAchievements.h"
 #include "screens/common/SpaceBackdrop.h"
@@ -30,13 +32,19 @@ namespace {
 
 using namespace engine;  // NOLINT(google-build-using-namespace)
 
-/// The sky at the bottom, the scene's screens above it, and an overlay for toasts above everything.
+/// The sky at the bottom, the planet's 3D view over it, the scene's screens above, and an overlay for
+/// toasts above everything.
 Canvas& AddCanvasWithSky(Node& root) {
   auto& overlay = root.AddChild("Overlay").Add<Canvas>(Canvas::kDefaultOrder + 100);
   LoadLayout("Toast", overlay.Root()).Add<CustomToast>();
-  auto& canvas = root.AddChild("Canvas").Add<Canvas>();
-  canvas.Root().AddChild<SpaceBackdrop>();
-  return canvas;
+  root.AddChild("Sky").Add<Canvas>(SceneView::kDefaultOrder - 50).Root().AddChild<SpaceBackdrop>();
+  return root.AddChild("Canvas").Add<Canvas>();
+}
+
+/// Where the scene's planet is made, and the view that shows it at the scene's placement.
+Node& AddPlanetView(Node& root, const std::string& scene) {
+  root.AddChild("PlanetView").Add<PlanetView>(PlanetsConfig::Shared()->PlacementOf(scene));
+  return root.AddChild("PlanetSpawn");
 }
 
 void BuildConsent(Node& root) {
@@ -77,10 +85,16 @@ void AddAdvertising(Node& root) {
   ads.Add<AdmobController>(LoadConfig<AdsConfig>("config/ads.json"), device);
 }
 
-/// The loading view covers the scene until its loading path is done.
-void AddLoadingView(Node& root, bool isFakeLoading) {
-  auto& canvas = root.AddChild("LoadingCanvas").Add<Canvas>(Canvas::kDefaultOrder + 50);
-  LoadLayout("LoadingView", canvas.Root()).Add<LoadingScene>(isFakeLoading);
+/// The loading view covers the scene until its loading path is done, with the preview planet in its own
+/// view above it.
+LoadingScene& AddLoadingView(Node& root, bool isFakeLoading, Node& spawnPlanet) {
+  constexpr int kLoadingOrder = Canvas::kDefaultOrder + 50;
+  auto& canvas = root.AddChild("LoadingCanvas").Add<Canvas>(kLoadingOrder);
+  Widget& view = LoadLayout("LoadingView", canvas.Root());
+  auto& planetView = view.AddChild("PlanetView")
+                         .Add<PlanetView>(PlanetsConfig::Shared()->PlacementOf("loading"), kLoadingOrder + 1);
+  planetView.isTouchable = false;
+  return view.Add<LoadingScene>(isFakeLoading, &spawnPlanet, PlanetsConfig::Shared());
 }
 
 void BuildMenu(Node& root) {
@@ -96,13 +110,15 @@ void BuildMenu(Node& root) {
                           GUIController::Template<RateUsManager>("RateUsManager")});
   screens.ShowScreen<ScreenMenu>(false);
   AddAdvertising(root);
-  root.AddChild("MainMenuGame").Add<MainMenuGame>();
-  AddLoadingView(root, false);
+  Node& spawnPlanet = AddPlanetView(root, kMenuScene);
+  const LoadingScene& loading = AddLoadingView(root, false, spawnPlanet);
+  root.AddChild("MainMenuGame")
+      .Add<MainMenuGame>(loading.LoadPlanet(), &spawnPlanet, PlanetsConfig::Shared());
 }
 
 void BuildLoading(Node& root) {
   AddCanvasWithSky(root);
-  AddLoadingView(root, false);
+  AddLoadingView(root, false, root.AddChild("PlanetSpawn"));
 }
 
 void BuildGame(Node& root) {
@@ -115,7 +131,10 @@ void BuildGame(Node& root) {
                       GUIController::Template<RateUsManager>("RateUsManager")});
   AddAdvertising(root);
   root.AddChild("VerdantGame").Add<VerdantGame>();
-  AddLoadingView(root, true);
+  AddLoadingView(root, true, AddPlanetView(root, LoadingScene::GAME_SCENE_NAME));
+  // Reward flights go above the screens, to the top bar's counters.
+  auto& effects = root.AddChild("Effects").Add<Canvas>(Canvas::kDefaultOrder + 20);
+  effects.Root().AddChild<Widget>("objectsPool").Add<ObjectsPool>(ObjectsPool::RewardFlightRows(), false);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// The living planet: the day map lit by the sun, city lights on the night side, and the four layers.
+// Earth_Clearness and Water_Clearness run from 0 to 2, Air_Clearness from 0 to 1; Cloud_Color tints the clouds.
+// Land is 2 when lush and water 0 when clean, as the layers they show.
+
+uniform mat4 viewProjection;
+uniform mat4 model;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 mapPoint;
+
+void main() {
+  vec4 world = model * vec4(position, 1.0);
+  worldPosition = world.xyz;
+  worldNormal = mat3(model) * normal;
+  mapPoint = uv;
+  gl_Position = viewProjection * world;
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D dayMap;
+uniform sampler2D nightMap;
+uniform sampler2D noiseMap;
+uniform vec3 cameraPosition;
+uniform vec3 lightDirection;
+uniform vec4 lightColour;
+uniform float ambient;
+uniform float time;
+uniform float Earth_Clearness;
+uniform float Water_Clearness;
+uniform float Air_Clearness;
+uniform vec4 Cloud_Color;
+uniform float cloudDrift;
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 mapPoint;
+out vec4 fragColour;
+
+const vec3 kDust = vec3(0.70, 0.52, 0.36);
+const vec3 kDeepWater = vec3(0.015, 0.10, 0.30);
+const vec3 kOliveWater = vec3(0.25, 0.27, 0.11);
+const vec3 kHaze = vec3(1.0, 0.52, 0.18);
+const vec3 kClearAir = vec3(0.32, 0.62, 1.0);
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+  vec3 n = normalize(worldNormal);
+  vec3 toEye = normalize(cameraPosition - worldPosition);
+  float facing = max(dot(n, toEye), 0.0);
+  float sun = dot(n, lightDirection);
+  float lit = max(sun, 0.0);
+
+  vec3 day = texture(dayMap, mapPoint).rgb;
+  vec4 noise = texture(noiseMap, mapPoint);
+  float sea = smoothstep(0.015, 0.07, day.b - max(day.r, day.g));
+  float ice = smoothstep(0.55, 0.8, min(day.r, min(day.g, day.b)));
+
+  // Ground: the land recovers in patches, where the noise mask lies below the health of the layer.
+  float health = clamp(Earth_Clearness * 0.5, 0.0, 1.0);
+  float mask = noise.r * 0.8 + noise.a * 0.2;
+  float lush = smoothstep(mask - 0.12, mask + 0.12, health * 1.24 - 0.12);
+  float l = Luma(day);
+  vec3 green = mix(day, vec3(0.16, 0.38, 0.10) * (0.6 + 1.4 * l), 0.35 * smoothstep(0.05, 0.0, day.b - day.g));
+  vec3 dust = kDust * (0.55 + 0.9 * l) * (0.85 + 0.3 * noise.a);
+  vec3 land = mix(mix(dust, green * 1.1, lush), day, ice);
+
+  // Water: deep blue with the map's depths, turning olive as it fouls.
+  float foul = clamp(Water_Clearness * 0.5, 0.0, 1.0);
+  float murk = smoothstep(mask - 0.15, mask + 0.15, foul * 1.3 - 0.15);
+  vec3 water = mix(kDeepWater + day * 0.35, kOliveWater * (0.8 + 0.4 * noise.a), murk);
+
+  vec3 surface = mix(land, water, sea);
+
+  // Clouds: two drifting fields of baked noise, tinted by the cloud colour.
+  vec2 drift = vec2(time * cloudDrift, 0.0);
+  float fieldA = texture(noiseMap, mapPoint + drift).g;
+  float fieldB = texture(noiseMap, mapPoint * vec2(1.0, 1.0) - drift * 0.6 + vec2(0.37, 0.0)).b;
+  float cloud = smoothstep(0.50, 0.78, fieldA * 0.7 + fieldB * 0.3);
+  vec3 cloudColour = Cloud_Color.rgb;
+
+  vec3 light = lightColour.rgb * lit + ambient;
+  vec3 colour = surface * light;
+  // The glint of the sun on clean water.
+  vec3 halfway = normalize(lightDirection + toEye);
+  float glint = pow(max(dot(n, halfway), 0.0), 60.0) * sea * (1.0 - murk * 0.85) * (1.0 - cloud);
+  colour += lightColour.rgb * glint * 0.55 * step(0.0, sun);
+  colour = mix(colour, cloudColour * (lit * 1.05 + ambient), cloud * 0.92);
+
+  // City lights where it is dark, dimmed by clouds.
+  float night = 1.0 - smoothstep(-0.12, 0.12, sun);
+  vec3 city = texture(nightMap, mapPoint).rgb;
+  colour += city * vec3(1.0, 0.8, 0.5) * night * (1.0 - cloud * 0.8) * 1.3;
+
+  // Air: a veil over the lit side and the rim, from orange haze to clear blue.
+  float clear = clamp(Air_Clearness, 0.0, 1.0);
+  vec3 airColour = mix(kHaze, kClearAir, clear);
+  float rim = pow(1.0 - facing, 2.6);
+  float daylight = smoothstep(-0.25, 0.4, sun);
+  colour = mix(colour, airColour * (0.25 + lit * 0.75), (1.0 - clear) * 0.55 * (0.4 + 0.6 * daylight));
+  colour += airColour * rim * (0.25 + 0.95 * daylight);
+  fragColour = vec4(colour, 1.0);
+}
+#endif

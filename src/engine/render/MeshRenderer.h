@@ -1,0 +1,33 @@
+// Draws a mesh at its node, in the 3D view, with materials of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class MeshShape { Sphere, Quad };
+
+class MeshRenderer : public Component {
+ public:
+  /// Draws with an instance of `material`.
+  MeshRenderer(MeshShape shape, const Material& material) : shape(shape), materials{material.Instance()} {}
+
+  /// The renderer's own instance of a material, found by the name it was made from; null when absent.
+  /// The last match wins, as the renderer draws its materials in order.
+  Material* InstanceOf(const Material& shared);
+
+  MeshShape shape;
+  /// Drawn in order, each over the whole mesh.
+  std::vector<Material> materials;
+  /// Turns a quad toward the camera, keeping its scale.
+  bool facesCamera = false;
+  /// Among those of one blending, lower draws first.
+  int queue = 0;
+};
+
+}  // namespace engine

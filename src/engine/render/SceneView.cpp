@@ -1,0 +1,206 @@
+#include "engine/render/SceneView.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
+#include "engine/host/Host.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TouchSphere.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+/// A mesh in GPU buffers.
+class GpuMesh {
+ public:
+  explicit GpuMesh(const MeshData& data) : count(static_cast<GLsizei>(data.indices.size())) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, buffers.data());
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    const auto attribute = [](GLuint index, GLint size, size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+    };
+    attribute(0, 3, offsetof(MeshVertex, position));
+    attribute(1, 3, offsetof(MeshVertex, normal));
+    attribute(2, 2, offsetof(MeshVertex, uv));
+    glBindVertexArray(0);
+  }
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+  ~GpuMesh() {
+    glDeleteBuffers(2, buffers.data());
+    glDeleteVertexArrays(1, &vertexArray);
+  }
+
+  void Draw() const {
+    glBindVertexArray(vertexArray);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+  }
+
+ private:
+  GLuint vertexArray = 0;
+  std::array<GLuint, 2> buffers{};
+  GLsizei count;
+};
+
+/// What the 3D view keeps on the GPU: meshes by shape, shaders and pictures by name.
+struct RenderCache {
+  const GpuMesh& MeshOf(MeshShape shape) {
+    auto& slot = meshes[shape];
+    if (!slot) {
+      slot = std::make_unique<GpuMesh>(shape == MeshShape::Sphere ? MeshData::Sphere(64, 128)
+                                                                  : MeshData::Quad());
+    }
+    return *slot;
+  }
+  Shader& ShaderOf(const std::string& name) {
+    auto& slot = shaders[name];
+    if (!slot) slot = std::make_unique<Shader>(name);
+    return *slot;
+  }
+  const Texture& TextureOf(const std::string& resource) {
+    auto& slot = textures[resource];
+    if (!slot) slot = std::make_unique<Texture>(Bitmap::Load(resource), TextureOptions{true, true});
+    return *slot;
+  }
+
+  std::map<MeshShape, std::unique_ptr<GpuMesh>> meshes;
+  std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
+  std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures;
+};
+
+void SetBlending(Blending blending) {
+  if (blending == Blending::Opaque) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  if (blending == Blending::Additive) {
+    glBlendFunc(GL_ONE, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Shaders give premultiplied colours.
+  }
+}
+
+Mat4 ModelOf(const MeshRenderer& renderer, const Camera& camera) {
+  if (!renderer.facesCamera) return renderer.node.WorldMatrix();
+  const Vec3 at = renderer.node.WorldPosition();
+  const Quat facing = LookRotation(camera.position - at);
+  return glm::translate(Mat4(1), at) * glm::mat4_cast(facing) *
+         glm::scale(Mat4(1), renderer.node.WorldScale());
+}
+
+}  // namespace
+
+SceneView* SceneView::Topmost() {
+  SceneView* topmost = nullptr;
+  for (SceneView* view : Scenes().FindAll<SceneView>()) {
+    if (view->IsActive() && (!topmost || view->order >= topmost->order)) topmost = view;
+  }
+  return topmost;
+}
+
+void SceneView::Draw(Graphics& graphics) {
+  if (Topmost() != this) return;
+  struct Item {
+    MeshRenderer* renderer;
+    const Material* material;
+  };
+  std::vector<Item> items;
+  for (MeshRenderer* renderer : Scenes().FindAll<MeshRenderer>()) {
+    if (!renderer->IsActive()) continue;
+    for (const Material& material : renderer->materials) items.push_back({renderer, &material});
+  }
+  if (items.empty()) return;
+  std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
+    const bool aOpaque = a.material->blending == Blending::Opaque;
+    const bool bOpaque = b.material->blending == Blending::Opaque;
+    if (aOpaque != bOpaque) return aOpaque;
+    return a.renderer->queue < b.renderer->queue;
+  });
+
+  auto& cache = graphics.Cache<RenderCache>();
+  const Viewport& viewport = graphics.FrameViewport();
+  const Mat4 viewProjection = camera.Projection(viewport) * camera.View();
+  const auto time = static_cast<float>(Clock().GameTime());
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glCullFace(GL_BACK);
+  for (const Item& item : items) {
+    const Material& material = *item.material;
+    Shader& shader = cache.ShaderOf(material.shader);
+    shader.Use();
+    SetBlending(material.blending);
+    shader.Set("viewProjection", viewProjection);
+    shader.Set("model", ModelOf(*item.renderer, camera));
+    shader.Set("cameraPosition", camera.position);
+    shader.Set("lightDirection", glm::normalize(light.direction));
+    shader.Set("lightColour", light.colour);
+    shader.Set("ambient", light.ambient);
+    shader.Set("time", time);
+    int unit = 0;
+    for (const auto& [sampler, resource] : material.textures) {
+      cache.TextureOf(resource).Bind(unit);
+      shader.Set(sampler, unit++);
+    }
+    for (const auto& [property, value] : material.floats) shader.Set(property, value);
+    for (const auto& [property, value] : material.colours) shader.Set(property, value);
+    cache.MeshOf(item.renderer->shape).Draw();
+    ++graphics.drawCalls;
+  }
+  // The canvas above draws without depth.
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
+TouchSphere* SceneView::SphereAt(Vec2 point) const {
+  const auto [origin, direction] = camera.Ray(point, Device().viewport);
+  TouchSphere* nearest = nullptr;
+  float nearestDistance = 0;
+  for (TouchSphere* sphere : Scenes().FindAll<TouchSphere>()) {
+    if (!sphere->IsActive()) continue;
+    const Vec3 centre = sphere->node.WorldPosition();
+    const Vec3 scale = sphere->node.WorldScale();
+    const float radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
+    const float along = glm::dot(centre - origin, direction);
+    const float apart = glm::length(origin + direction * along - centre);
+    if (along <= 0 || apart > radius) continue;
+    if (!nearest || along < nearestDistance) {
+      nearest = sphere;
+      nearestDistance = along;
+    }
+  }
+  return nearest;
+}
+
+PointerTarget* SceneView::Pick(Vec2 point) {
+  return isTouchable && Topmost() == this ? SphereAt(point) : nullptr;
+}
+
+Vec2 SceneView::ToCanvas(Vec3 world) const { return Vec2(camera.ToCanvas(world, Device().viewport)); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// The 3D layer of a scene: draws every mesh renderer of the scene through one camera and one sun, below
+// the canvas, and hands presses on a touch sphere to it.
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/View.h"
+
+namespace engine {
+
+class TouchSphere;
+
+class SceneView : public View {
+ public:
+  /// Above the sky and below the screens.
+  static constexpr int kDefaultOrder = 60;
+
+  explicit SceneView(int order = kDefaultOrder) : View(order) {}
+
+  /// Of a scene's 3D views only the topmost active one draws and takes presses, so that a loading view's
+  /// own view covers the scene's. Null when there is none.
+  static SceneView* Topmost();
+
+  void Draw(Graphics& graphics) override;
+  PointerTarget* Pick(Vec2 point) override;
+
+  /// The nearest active touch sphere under a canvas point, or null.
+  TouchSphere* SphereAt(Vec2 point) const;
+  /// Where a world point is drawn, in canvas units.
+  Vec2 ToCanvas(Vec3 world) const;
+
+  Camera camera;
+  Light light;
+  /// A view that only shows lets presses through.
+  bool isTouchable = true;
+};
+
+}  // namespace engine
