@@ -24,6 +24,7 @@ RateUsManager::RateUsManager()
   rateButton.onClick.Connect(*this, [this] { Rate(); });
   closeButton.onClick.Connect(*this, [this] { Close(); });
   laterButton.onClick.Connect(*this, [this] { Close(); });
+  ShowStars();
 }
 
 void RateUsManager::ShowRateUsWindows(StateGameEnum stateGame) {
@@ -32,8 +33,10 @@ void RateUsManager::ShowRateUsWindows(StateGameEnum stateGame) {
   if (GUIController::IsAwake()) GUIController::Instance().ShowScreen<RateUsManager>(false);
 }
 
-void RateUsManager::OnShow() {
-  Sounds().Play(openScreenAudioClip);
+void RateUsManager::OnShow() { Sounds().Play(openScreenAudioClip); }
+
+// Each showing starts with no star chosen; OnShow comes a frame late, after a star may have been chosen.
+void RateUsManager::OnHide() {
   rating = 0;
   ShowStars();
 }

@@ -26,6 +26,7 @@ class RateUsManager : public GUIScreen {
   int Rating() const { return rating; }
 
   void OnShow() override;
+  void OnHide() override;
   void BackButton() override { Close(); }
 
   static inline StateGameEnum lastStateGame = StateGameEnum::Game;

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "core/data/DataManager.h"
+#include "core/data/SavedDate.h"
+#include "engine/files/SettingsStore.h"
+#include "playtest/Playtest.h"
+#include "services/ads/AdmobController.h"
+#include "services/ads/RewardedAds.h"
+#include "services/rateus/RateUsManager.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using playtest::Playtest;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class AdsJourney : public testing::Test {
+ protected:
+  AdsJourney() {
+    Playtest first(Device());
+    first.Wait(1);
+    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
+  }
+
+  playtest::Options Device() { return {.dataFolder = dataFolder.path}; }
+
+  /// Written only where VERDANT_SHOTS names a folder, for looking at the cards by eye.
+  static void Shoot(Playtest& game, const std::string& name) {
+    if (const char* folder = std::getenv("VERDANT_SHOTS")) {
+      EXPECT_FALSE(game.Shot(std::string(folder) + "/" + name));
+    }
+  }
+
+  static double TimerAhead() {
+    using namespace verdantOrb;  // NOLINT(google-build-using-namespace)
+    return FromSavedDate(DataManager::Instance().PlayerData()->TimerAds) - engine::Now();
+  }
+
+  testing_support::TempFolder dataFolder;
+};
+
+TEST_F(AdsJourney, TheBannerShowsAndBothCardsStopTimeUntilClosed) {
+  Playtest game(Device());
+  ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10));
+  ASSERT_FALSE(game.Until("DeviceAdBanner", 2));
+  ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
+  ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
+  ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
+  game.Wait(4);
+  ASSERT_EQ(game.Inspect().scene, "game");
+  EXPECT_THAT(game.Inspect().screens, Contains("DeviceAdBanner"));
+  Shoot(game, "banner.png");
+
+  verdantOrb::AdmobController::Instance()->Show(0);
+  ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 1));
+  EXPECT_EQ(game.Inspect().timeScale, 0);
+  Shoot(game, "interstitial.png");
+  ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
+  game.Wait(0.1);
+  EXPECT_EQ(game.Inspect().timeScale, 1);
+  EXPECT_NEAR(TimerAhead(), 60, 1);
+
+  int rewards = 0;
+  verdantOrb::RewardedAds::Instance().ShowRewardedVideo({}, [&] { ++rewards; });
+  ASSERT_FALSE(game.Until("DeviceAdCard/skipButton", 1));
+  EXPECT_EQ(game.Inspect().timeScale, 0);
+  Shoot(game, "rewarded.png");
+  EXPECT_TRUE(game.WhyNotTappable("DeviceAdCard/collectButton")) << "the reward comes after the countdown";
+  ASSERT_FALSE(game.Until("DeviceAdCard/collectButton", 6));
+  ASSERT_FALSE(game.Tap("DeviceAdCard/collectButton"));
+  game.Wait(0.1);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(game.Inspect().timeScale, 1);
+  EXPECT_NEAR(TimerAhead(), 30, 1);
+
+  verdantOrb::RewardedAds::Instance().ShowRewardedVideo({}, [&] { ++rewards; });
+  game.Wait(1);  // The next video loads first.
+  verdantOrb::RewardedAds::Instance().ShowRewardedVideo({}, [&] { ++rewards; });
+  ASSERT_FALSE(game.Until("DeviceAdCard/skipButton", 1));
+  ASSERT_FALSE(game.Tap("DeviceAdCard/skipButton"));
+  game.Wait(0.1);
+  EXPECT_EQ(rewards, 1) << "a skipped video grants nothing";
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+}
+
+TEST_F(AdsJourney, RatingFromTheSettingsIsStoredAndOpensTheStorePage) {
+  {
+    Playtest game(Device());
+    ASSERT_FALSE(game.Until("ScreenMenu/settigButton", 10));
+    ASSERT_FALSE(game.Tap("ScreenMenu/settigButton"));
+    game.Wait(0.5);
+    ASSERT_FALSE(game.Tap("ScreenSetting/rateUsButton"));
+    ASSERT_EQ(game.Until("RateUsManager/star4", 1), std::nullopt);
+    game.Wait(0.3);  // The window has scaled in.
+    EXPECT_TRUE(game.WhyNotTappable("RateUsManager/rateButton")) << "no star is chosen yet";
+    ASSERT_FALSE(game.Tap("RateUsManager/star4"));
+    game.Wait(0.3);
+    Shoot(game, "rateus.png");
+    EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+    ASSERT_EQ(game.Tap("RateUsManager/rateButton"), std::nullopt);
+    game.Wait(0.5);
+    EXPECT_EQ(game.Inspect().gameState, "Pause") << "the settings are still up";
+    EXPECT_THAT(game.Device().openedUrls, Contains(HasSubstr("example.org")));
+    EXPECT_THAT(game.Inspect().screens, Not(Contains("RateUsManager")));
+    ASSERT_FALSE(game.Tap("ScreenSetting/settingCloseButton"));
+    game.Wait(0.5);
+    EXPECT_EQ(game.Inspect().gameState, "MainMenu");
+  }
+  Playtest again(Device());
+  again.Wait(1);
+  EXPECT_EQ(engine::Settings().GetInt("rateUs"), 1);
+  EXPECT_TRUE(verdantOrb::RateUsManager::PlayerRatedUs);
+}
+
+}  // namespace
