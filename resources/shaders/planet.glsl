@@ -66,7 +66,7 @@ void main() {
   float mask = noise.r * 0.8 + noise.a * 0.2;
   float lush = smoothstep(mask - 0.12, mask + 0.12, health * 1.24 - 0.12);
   float l = Luma(day);
-  vec3 green = mix(day, vec3(0.16, 0.38, 0.10) * (0.6 + 1.4 * l), 0.35 * smoothstep(0.05, 0.0, day.b - day.g));
+  vec3 green = mix(day, vec3(0.16, 0.38, 0.10) * (0.6 + 1.4 * l), 0.45 * smoothstep(-0.02, 0.06, day.g - day.r));
   vec3 dust = kDust * (0.55 + 0.9 * l) * (0.85 + 0.3 * noise.a);
   vec3 land = mix(mix(dust, green * 1.1, lush), day, ice);
 
