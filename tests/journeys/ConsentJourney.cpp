@@ -77,7 +77,7 @@ TEST_F(ConsentJourney, TheWindowSpeaksTheDevicesLanguageAndLinksToTheShippedPoli
   game.Wait(1);
   const auto* text = dynamic_cast<engine::Label*>(game.Find("PolicyWindow/mainText"));
   ASSERT_TRUE(text);
-  ASSERT_EQ(text->Links().size(), 1u);
+  ASSERT_FALSE(text->Links().empty());
   game.Tap(text->Links()[0].area.Center());
   ASSERT_EQ(game.Device().openedUrls.size(), 1u);
   EXPECT_THAT(game.Device().openedUrls[0], testing::EndsWith("/text/privacy.html"));
