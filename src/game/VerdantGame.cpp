@@ -1,23 +1,76 @@
 #include "game/VerdantGame.h"
 
+#include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
 #include "core/screens/PopupPacing.h"
+#include "engine/files/Config.h"
 #include "services/rateus/InAppReview.h"
 #include "services/rateus/RateUsManager.h"
 
 namespace verdantOrb {
+namespace {
 
-VerdantGame::VerdantGame() {
+constexpr float kSlideInSeconds = 2;
+constexpr float kSlideOutSeconds = 1.5f;
+
+template <class T>
+T& AddController(Node& root, const char* name) {
+  return root.AddChild(name).Add<T>();
+}
+
+}  // namespace
+
+VerdantGame::VerdantGame()
+    : clickerController(AddController<verdantOrb::ClickerController>(node, "clickerController")),
+      verdantController(AddController<verdantOrb::VerdantController>(node, "verdantController")),
+      modificatorsController(
+          AddController<verdantOrb::ModificatorsController>(node, "modificatorsController")),
+      rewardController(AddController<verdantOrb::RewardController>(node, "rewardController")),
+      bonusStatisticsController(
+          AddController<verdantOrb::BonusStatisticsController>(node, "bonusStatisticsController")),
+      rateController(AddController<verdantOrb::RateController>(node, "rateController")) {
   BecomeInstance();
   onPopupClosed.Connect(*this, [this] { Ads(); });
+  clickerController.SetModel(verdantController);
+  clickerController.SetIncome(rewardController);
+  rewardController.SetBonuses(bonusStatisticsController);
+}
+
+void VerdantGame::StartRunIfNew() {
+  const auto run = DataManager::Instance().VerdantOrbData();
+  const GameManager& game = GameManager::Instance();
+  if (run->NamePlanet == game.CurrentNamePlanet && run->ModeGame == game.CurrentModeGame) return;
+  DataManager::Instance().SaveStartParameters(game.CurrentNamePlanet, modeInfo->ToRunStart());
 }
 
 void VerdantGame::StartGame() {
-  Log::Info("The game scene has started");
+  modeInfo = std::make_unique<verdantOrb::ModeInfo>(LoadModeInfo(GameManager::Instance().CurrentModeGame));
+  StartRunIfNew();
+  if (planet) {
+    planet->Init(DataManager::Instance().LastDayInfo()->InfoLayerPlanet);
+    planet->onDayClick.Connect(*this, [this] { clickerController.Click(); });
+  }
+  verdantController.Init(*modeInfo);
+  clickerController.Init(modeInfo->timeWaitForNewDay, 1);
+  rewardController.Init(LoadConfig<RewardConfig>("config/rewards.json"), modeInfo->koefAddMoney,
+                        modeInfo->addHardMoney);
+  modificatorsController.Init(modeInfo->BaseModificatorConfigs);
+  rateController.Init(LoadConfig<RateConfig>(modeInfo->RateConfig));
+  bonusStatisticsController.Init(LoadConfig<BonusStaticsConfig>("config/bonuses.json"));
+  bonusStatisticsController.CreateBonuses();
+  FadeSlide(1, kSlideInSeconds);
+  onInitScreens();
   adsPacing.Start(*this);
+  Log::Info("The game scene has started");
 }
 
 void VerdantGame::OnDestroy() { adsPacing.Stop(*this); }
+
+void VerdantGame::FadeSlide(float alpha, float seconds) {
+  if (panelSlider) Reanimate(*panelSlider).To(panelSlider->alpha, alpha, seconds);
+}
+
+void VerdantGame::HideSlide() { FadeSlide(0, kSlideOutSeconds); }
 
 void VerdantGame::Ads() { adsPacing.Ads(GameManager::Instance().CurrentModeGame != ModeGame::GodMode); }
 

@@ -1,9 +1,21 @@
-// The root of the game scene: it holds the scene's controllers and wires them up when the scene starts.
+// The root of the game scene: it holds the scene's controllers and configurations, through which the rest
+// of the scene reaches them, and wires them up in a fixed order when the scene starts.
 #pragma once
+
+#include <memory>
 
 #include "core/game/IGame.h"
 #include "core/helpers/Singleton.h"
+#include "economy/rewards/RewardController.h"
+#include "engine/ui/Widget.h"
+#include "game/RateController.h"
+#include "planet/view/Planet3D.h"
 #include "services/ads/AdsPacing.h"
+#include "simulation/bonuses/BonusStatisticsController.h"
+#include "simulation/clock/ClickerController.h"
+#include "simulation/ecology/ModeInfo.h"
+#include "simulation/ecology/VerdantController.h"
+#include "simulation/modificators/ModificatorsController.h"
 
 namespace verdantOrb {
 
@@ -16,15 +28,50 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   /// The pacing hook of every closing popup.
   void Ads();
   void UpdateCountAds() { adsPacing.UpdateCountAds(); }
+  /// Fades the slider panel out over 1.5 s, in place of its running fades.
+  void HideSlide();
   /// Opens the rate-us window for the state `Game`.
   void DisplayPopup();
   /// The device's review flow, or the rate-us window where it fails.
   void ShowRateUsGoogle();
 
+  /// The planet the loading view made; from the start of the game on, a tap on it makes a day.
+  void SetPlanet(Planet3D* planet) { this->planet = planet; }
+
+  verdantOrb::ClickerController& ClickerController() const { return clickerController; }
+  verdantOrb::VerdantController& VerdantController() const { return verdantController; }
+  verdantOrb::ModificatorsController& ModificatorsController() const { return modificatorsController; }
+  verdantOrb::RewardController& RewardController() const { return rewardController; }
+  verdantOrb::BonusStatisticsController& BonusStatisticsController() const {
+    return bonusStatisticsController;
+  }
+  verdantOrb::RateController& RateController() const { return rateController; }
+  /// The run's mode, read when the game starts.
+  const verdantOrb::ModeInfo& ModeInfo() const { return *modeInfo; }
+  bool IsStarted() const { return modeInfo != nullptr; }
+
   AdsPacing adsPacing;
+  /// The slider panel that fades in with the game and out when the run is left; optional.
+  Widget* panelSlider = nullptr;
+  /// Steps 19 to 21 of the start: the game screen and the bars set themselves up.
+  Signal<> onInitScreens;
 
  protected:
   void OnDestroy() override;
+
+ private:
+  /// The run of the chosen planet and mode starts afresh unless the saved one is of them.
+  void StartRunIfNew();
+  void FadeSlide(float alpha, float seconds);
+
+  verdantOrb::ClickerController& clickerController;
+  verdantOrb::VerdantController& verdantController;
+  verdantOrb::ModificatorsController& modificatorsController;
+  verdantOrb::RewardController& rewardController;
+  verdantOrb::BonusStatisticsController& bonusStatisticsController;
+  verdantOrb::RateController& rateController;
+  std::unique_ptr<verdantOrb::ModeInfo> modeInfo;
+  Planet3D* planet = nullptr;
 };
 
 }  // namespace verdantOrb

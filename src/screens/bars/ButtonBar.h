@@ -1,0 +1,77 @@
+// A tab of the bottom bar: it selects its screen, shows the selected mark, and pulses for attention.
+//
+// The tabs differ only in the screen they open, so they share one implementation and keep their names.
+#pragma once
+
+#include <string>
+
+#include "core/screens/GUIScreen.h"
+#include "engine/ui/Button.h"
+
+namespace verdantOrb {
+
+class ScreenBottomBar;
+
+/// Sits on the tab's button; its selected mark is the child "mark".
+class ButtonBar : public Component {
+ public:
+  explicit ButtonBar(std::string screenName);
+
+  void Init(ScreenBottomBar& bar) { screenBottomBar = &bar; }
+  /// Clickable, when its screen exists in the scene.
+  virtual void EnableButton();
+  virtual void DisableButton();
+  virtual void ActivateButton();
+  virtual void DeactivateButton();
+  virtual void EffectAnimation();
+  virtual void Click();
+
+  /// The screen of the tab, or null where it does not exist yet.
+  GUIScreen* Target() const;
+  bool IsActivated() const { return helperButtonImage.IsActiveSelf(); }
+  bool IsPulsing() const { return isPulsing; }
+
+  std::string buttonClickAudioClip = "click";
+
+ protected:
+  Button& clickButton;
+  Widget& helperButtonImage;
+  ScreenBottomBar* screenBottomBar = nullptr;
+
+ private:
+  Routine Pulse();
+
+  std::string screenName;
+  bool isPulsing = false;
+  RoutineHandle pulse;
+};
+
+class ButtonModificators : public ButtonBar {
+ public:
+  ButtonModificators() : ButtonBar("ScreenModificators") {}
+};
+class ButtonEvents : public ButtonBar {
+ public:
+  ButtonEvents() : ButtonBar("ScreenEvents") {}
+};
+class ButtonModeDestroyer : public ButtonBar {
+ public:
+  ButtonModeDestroyer() : ButtonBar("ScreenModeDestroyer") {}
+};
+class ButtonStorage : public ButtonBar {
+ public:
+  ButtonStorage() : ButtonBar("ScreenStorage") {}
+};
+class ButtonAchievement : public ButtonBar {
+ public:
+  ButtonAchievement() : ButtonBar("ScreenAchievement") {}
+};
+class ButtonShop : public ButtonBar {
+ public:
+  ButtonShop() : ButtonBar("ScreenShop") {}
+};
+
+/// The screen of the scene whose class has that short name, or null.
+GUIScreen* ScreenNamed(std::string_view className);
+
+}  // namespace verdantOrb

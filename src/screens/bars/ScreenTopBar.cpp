@@ -1,0 +1,176 @@
+#include "screens/bars/ScreenTopBar.h"
+
+#include "core/data/DataManager.h"
+#include "core/helpers/StringParser.h"
+#include "core/screens/GUIController.h"
+#include "engine/scene/SceneTree.h"
+#include "game/VerdantGame.h"
+#include "planet/pool/EffectFly.h"
+#include "planet/view/PlanetView.h"
+#include "screens/bars/ButtonBar.h"
+#include "screens/bars/ShownText.h"
+#include "screens/common/ReturnToMenu.h"
+#include "screens/menu/ScreenSetting.h"
+
+namespace verdantOrb {
+namespace {
+
+constexpr float kFlickerFade = 0.01f;
+constexpr double kFlickerWait = 0.1;
+constexpr float kHideSeconds = 0.3f;
+/// How far from the planet's centre a flight may start, in canvas units.
+constexpr float kFlightSpread = 60;
+
+Vec2 Centre(const Widget& widget) { return widget.Area().Center(); }
+
+}  // namespace
+
+ScreenTopBar::ScreenTopBar()
+    : moneyText(Part<Label>("moneyViewer")),
+      hardMoneyText(Part<Label>("moneyHardViewer")),
+      moneyViewer(&moneyText, MoneyType::Default),
+      moneyHardViewer(&hardMoneyText, MoneyType::Hard),
+      populationViewer(&Part<Label>("populationViewer"), ParameterType::Main, true),
+      fertilityViewer(&Part<Label>("fertilityViewer"), ParameterType::Growth, true),
+      mortalityViewer(&Part<Label>("mortalityViewer"), ParameterType::Decline, true),
+      averageViewer(&Part<Label>("averageViewer"), ParameterType::DeltaParameter, true),
+      dateText(Part<Label>("dateText")),
+      failLevelSlider(Part<Slider>("failLevelSlider")),
+      multiplierDeathTransform(Part("multiplierDeathTransform")),
+      timerImage(Part<Ring>("multiplierDeathTransform/timerImage")),
+      multiKoefText(Part<Label>("multiplierDeathTransform/multiKoefText")),
+      panelDisplayInfo(Part("panelDisplayInfo")),
+      menuButton(Part<Button>("menuButton")),
+      shopButtons{&Part<Button>("moneyShopButton"), &Part<Button>("hardMoneyShopButton")} {
+  failLevelSlider.acceptsTouches = false;
+  menuButton.onClick.DisconnectAll();
+  menuButton.onClick.Connect(*this, [this] { OpenSetting(); });
+  for (Button* shop : shopButtons) {
+    shop->onClick.DisconnectAll();
+    shop->onClick.Connect(*this, [this] { OpenShop(); });
+  }
+  panelDisplayInfo.alpha = 0;
+  multiplierDeathTransform.SetActive(false);
+  onLeavingRun.Connect(*this, [this] { DisableDisplay(); });
+  if (VerdantGame::IsAwake()) {
+    VerdantGame& game = VerdantGame::Instance();
+    game.onInitScreens.Connect(*this, [this] { Init(); });
+    game.RewardController().onFlight.Connect(*this, [this](RewardTypeEnum type, const std::string&) {
+      const bool isHard = type == RewardTypeEnum::HardMoney;
+      const auto* view = Scenes().FindFirst<PlanetView>();
+      const Vec2 start = view ? view->PlanetPoint() : Centre(Root());
+      const Vec2 spread{Dice().Range(-kFlightSpread, kFlightSpread),
+                        Dice().Range(-kFlightSpread, kFlightSpread)};
+      PlayAnimation(start + spread, isHard ? GetPosHardMoney() : GetPosMoney(), isHard);
+    });
+  }
+}
+
+void ScreenTopBar::Init(Ring* mainSliderImage) {
+  populationViewer.Init();
+  moneyViewer.Init();
+  moneyHardViewer.Init();
+  fertilityViewer.Init();
+  averageViewer.Init();
+  mortalityViewer.Init();
+  DataManager& store = DataManager::Instance();
+  store.AddDateListener(*this);
+  ShowText(dateText, StringParser::GetDate(FromSavedDate(store.PlayerData()->CurrentDate)));
+  failParameter = store.VerdantOrbData()->LoseParameter;
+  winParameter = store.VerdantOrbData()->WinParameter;
+  failLevelSecondSlider = mainSliderImage;
+  UpdateSlider();
+  // The shop comes with its own screen; until then its buttons are not shown.
+  for (Button* shop : shopButtons) shop->SetActive(ScreenNamed("ScreenShop") != nullptr);
+  isInit = true;
+}
+
+float ScreenTopBar::FailFraction() const {
+  return DataManager::Instance().MainParameter() / (winParameter - failParameter);
+}
+
+void ScreenTopBar::UpdateSlider() {
+  const float fraction = FailFraction();
+  failLevelSlider.SetValue(fraction);
+  if (failLevelSecondSlider) failLevelSecondSlider->fill = fraction;
+}
+
+void ScreenTopBar::InitDisplay() { StartRoutine(Flicker()); }
+
+Routine ScreenTopBar::Flicker() {
+  co_await NextFrame();
+  for (const float alpha : {1.f, 0.f, 1.f, 0.f, 1.f, 0.f, 1.f}) {
+    Reanimate(panelDisplayInfo).To(panelDisplayInfo.alpha, alpha, kFlickerFade);
+    co_await RealSeconds(kFlickerWait);
+  }
+}
+
+void ScreenTopBar::DisableDisplay() {
+  Reanimate(panelDisplayInfo).To(panelDisplayInfo.alpha, 0.f, kHideSeconds);
+}
+
+void ScreenTopBar::OnDateChange(DateTime newDate) {
+  ShowText(dateText, StringParser::GetDate(newDate));
+  UpdateSlider();
+}
+
+void ScreenTopBar::OnUpdate() {
+  if (!isInit) return;
+  moneyViewer.UpdateMoney();
+  moneyHardViewer.UpdateMoney();
+  populationViewer.UpdateParameter();
+  fertilityViewer.UpdateParameter();
+  averageViewer.UpdateParameter();
+  mortalityViewer.UpdateParameter();
+}
+
+void ScreenTopBar::ActivateMultiplierDeath(float countX) {
+  ShowText(multiKoefText, fmt::format("x{}", countX));
+  multiplierDeathTransform.SetActive(true);
+  Reanimate(multiplierDeathTransform)
+      .To(multiplierDeathTransform.scale, Vec3(0), 0)
+      .To(multiplierDeathTransform.scale, Vec3(1.5f), 0.5f)
+      .To(multiplierDeathTransform.scale, Vec3(1), 0.2f);
+}
+
+void ScreenTopBar::DeactivateMultiplierDeath() {
+  if (!multiplierDeathTransform.IsActiveSelf()) return;
+  Animate(multiplierDeathTransform)
+      .To(multiplierDeathTransform.scale, Vec3(1), 0)
+      .To(multiplierDeathTransform.scale, Vec3(1.5f), 0.5f)
+      .To(multiplierDeathTransform.scale, Vec3(0), 0.8f)
+      .Then([this] { multiplierDeathTransform.SetActive(false); });
+}
+
+void ScreenTopBar::PlayAnimation(Vec2 startPos, Vec2 endPos, bool isHard) {
+  auto* pool = Scenes().FindFirst<ObjectsPool>();
+  if (!pool) return;
+  Node* coin = pool->InstantiateFromPool(isHard ? EffectFly::CrystalTemplate() : EffectFly::MoneyTemplate(),
+                                         Vec3(startPos, 0), kNoRotation, PoolType::HardMoney);
+  if (auto* fly = coin ? coin->Get<EffectFly>() : nullptr) fly->flyTarget = endPos;
+}
+
+Vec2 ScreenTopBar::GetPosMoney() const { return Centre(moneyText); }
+Vec2 ScreenTopBar::GetPosHardMoney() const { return Centre(hardMoneyText); }
+
+void ScreenTopBar::OpenSetting() {
+  PlayClick();
+  GUIController::Instance().ShowScreen<ScreenSetting>(false);
+}
+
+void ScreenTopBar::OpenShop() {
+  PlayClick();
+  GUIController::Instance().ShowScreen("ScreenShop", false);
+}
+
+void ScreenTopBar::OnDestroy() {
+  moneyViewer.Release();
+  moneyHardViewer.Release();
+  populationViewer.Release();
+  fertilityViewer.Release();
+  mortalityViewer.Release();
+  averageViewer.Release();
+  if (DataManager::IsAwake()) DataManager::Instance().RemoveDateListener(*this);
+}
+
+}  // namespace verdantOrb
