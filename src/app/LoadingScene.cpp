@@ -5,6 +5,8 @@
 #include "core/game/IGame.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
+#include "screens/bars/ScreenBottomBar.h"
+#include "screens/bars/ScreenTopBar.h"
 #include "screens/menu/ScreenMenu.h"
 
 namespace verdantOrb {
@@ -107,8 +109,19 @@ Routine LoadingScene::LoadGameView() {
     const float bar = passed * (1 - kLoadShare) / kFakeSeconds + kLoadShare;
     progressSlider.SetValue(bar);
     if (bar > 0.35f && !std::exchange(hasGame, true)) screens.ShowScreen("ScreenGame", false);
-    if (bar > 0.6f && !std::exchange(hasTopBar, true)) screens.ShowScreen("ScreenTopBar", false);
-    if (bar > 0.4f && !std::exchange(hasBottomBar, true)) screens.ShowScreen("ScreenBottomBar", false);
+    auto* topBar = screens.FoundScreen<ScreenTopBar>();
+    if (bar > 0.6f && !std::exchange(hasTopBar, true) && topBar) topBar->InitDisplay();
+    if (bar > 0.4f && !std::exchange(hasBottomBar, true)) {
+      if (auto* bottomBar = screens.FoundScreen<ScreenBottomBar>()) {
+        screens.ShowScreen(*bottomBar, false);
+        bottomBar->Init();
+        if (topBar) {
+          screens.ShowScreen(*topBar, false);
+          topBar->DisplayReward();
+        }
+        bottomBar->InitDisplay();
+      }
+    }
   }
   screens.HideScreen<ScreenMenu>();
   GameManager::Instance().SetStateGame(StateGameEnum::Game);

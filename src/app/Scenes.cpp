@@ -18,9 +18,16 @@
 #include "planet/view/PlanetView.h"
 #include "platform/ads/DeviceAds.h"
 #include "platform/gameservice/ScreenServiceAchievements.h"
+#include "screens/bars/ScreenBottomBar.h"
+#include "screens/bars/ScreenTopBar.h"
 #include "screens/common/SpaceBackdrop.h"
+#include "screens/end/ScreenLose.h"
+#include "screens/end/ScreenWin.h"
 #include "screens/menu/ScreenMenu.h"
 #include "screens/menu/ScreenSetting.h"
+#include "screens/upgrades/ScreenInfoUpgrade.h"
+#include "screens/upgrades/ScreenModificators.h"
+#include "screens/upgrades/ScreenUpgradeBonus.h"
 #include "services/ads/AdmobController.h"
 #include "services/ads/Bannerzone.h"
 #include "services/ads/FakeAdsPanel.h"
@@ -107,8 +114,11 @@ void BuildMenu(Node& root) {
                           GUIController::Template<ScreenMessage>("ScreenMessage"),
                           GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
                           GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
+                          GUIController::Template<ScreenUpgradeBonus>("ScreenUpgradeBonus"),
                           GUIController::Template<RateUsManager>("RateUsManager")});
   screens.ShowScreen<ScreenMenu>(false);
+  screens.FoundScreen<ScreenUpgradeBonus>()->Bind(
+      root.AddChild("BonusStatisticsController").Add<BonusStatisticsController>(), true);
   AddAdvertising(root);
   Node& spawnPlanet = AddPlanetView(root, kMenuScene);
   const LoadingScene& loading = AddLoadingView(root, false, spawnPlanet);
@@ -123,15 +133,31 @@ void BuildLoading(Node& root) {
 
 void BuildGame(Node& root) {
   Canvas& canvas = AddCanvasWithSky(root);
-  AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
-                      GUIController::Template<ScreenSetting>("ScreenSetting"),
-                      GUIController::Template<ScreenMessage>("ScreenMessage"),
-                      GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
-                      GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
-                      GUIController::Template<RateUsManager>("RateUsManager")});
+  // Before the screens, which connect to its controllers as they are made.
+  auto& game = root.AddChild("VerdantGame").Add<VerdantGame>();
+  GUIController& screens =
+      AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
+                          GUIController::Template<ScreenTopBar>("ScreenTopBar"),
+                          GUIController::Template<ScreenBottomBar>("ScreenBottomBar"),
+                          GUIController::Template<ScreenModificators>("ScreenModificators"),
+                          GUIController::Template<ScreenInfoUpgrade>("ScreenInfoUpgrade"),
+                          GUIController::Template<ScreenUpgradeBonus>("ScreenUpgradeBonus"),
+                          GUIController::Template<ScreenWin>("ScreenWin"),
+                          GUIController::Template<ScreenLose>("ScreenLose"),
+                          GUIController::Template<ScreenSetting>("ScreenSetting"),
+                          GUIController::Template<ScreenMessage>("ScreenMessage"),
+                          GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
+                          GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
+                          GUIController::Template<RateUsManager>("RateUsManager")});
+  screens.FoundScreen<ScreenUpgradeBonus>()->Bind(game.BonusStatisticsController(), false);
+  game.ClickerController().onRunWon.Connect(game,
+                                            [] { GUIController::Instance().ShowScreen<ScreenWin>(false); });
+  game.ClickerController().onRunLost.Connect(game,
+                                             [] { GUIController::Instance().ShowScreen<ScreenLose>(false); });
   AddAdvertising(root);
-  root.AddChild("VerdantGame").Add<VerdantGame>();
-  AddLoadingView(root, true, AddPlanetView(root, LoadingScene::GAME_SCENE_NAME));
+  const LoadingScene& loading =
+      AddLoadingView(root, true, AddPlanetView(root, LoadingScene::GAME_SCENE_NAME));
+  game.SetPlanet(loading.LoadPlanet());
   // Reward flights go above the screens, to the top bar's counters.
   auto& effects = root.AddChild("Effects").Add<Canvas>(Canvas::kDefaultOrder + 20);
   effects.Root().AddChild<Widget>("objectsPool").Add<ObjectsPool>(ObjectsPool::RewardFlightRows(), false);
