@@ -30,12 +30,12 @@ TEST_F(OnDeviceNotificationsTest, EachPlanCancelsWhatWasPlannedBefore) {
   EXPECT_EQ(center.Channel().id, "TallowenBrinkhaven");
   controller.PlanReminderAndNotice("Push_12", 600, "PushLootBoxOpen", "icon_small_3", "icon_big_3");
   controller.PlanReminderAndNotice("Push_12", 300, "Push_Upgrade", "icon_small_2", "icon_big_2");
-  EXPECT_THAT(center.Plans(), ElementsAre(Field(&PlannedNotification::smallIcon, "icon_small"),
-                                          Field(&PlannedNotification::smallIcon, "icon_small_2")));
+  EXPECT_THAT(center.Plans(), ElementsAre(Field(&NotificationPlan::smallIcon, "icon_small"),
+                                          Field(&NotificationPlan::smallIcon, "icon_small_2")));
   EXPECT_EQ(center.Plans()[0].fireTime, Now().AddSeconds(43200));
   EXPECT_EQ(center.Plans()[1].title, "Verdant Orb");
   controller.PlanReminder("Push_12");
-  EXPECT_THAT(center.Plans(), ElementsAre(Field(&PlannedNotification::smallIcon, "icon_small")));
+  EXPECT_THAT(center.Plans(), ElementsAre(Field(&NotificationPlan::smallIcon, "icon_small")));
 }
 
 TEST_F(OnDeviceNotificationsTest, ADueNoticeFlashesTheWindowInTheBackgroundAndRepeatsEveryTwelveHours) {

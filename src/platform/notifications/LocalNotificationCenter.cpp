@@ -38,7 +38,7 @@ NotificationChannel ChannelFrom(const json& value) {
           .lockScreenVisibility = value.at("lockScreenVisibility")};
 }
 
-json ToJson(const PlannedNotification& plan) {
+json ToJson(const NotificationPlan& plan) {
   return {{"title", plan.title},
           {"text", plan.text},
           {"smallIcon", plan.smallIcon},
@@ -50,7 +50,7 @@ json ToJson(const PlannedNotification& plan) {
           {"channelId", plan.channelId}};
 }
 
-PlannedNotification PlanFrom(const json& value) {
+NotificationPlan PlanFrom(const json& value) {
   return {.title = value.at("title"),
           .text = value.at("text"),
           .smallIcon = value.at("smallIcon"),
@@ -81,7 +81,7 @@ LocalNotificationCenter::LocalNotificationCenter() {
 
 void LocalNotificationCenter::Save() {
   json saved{{"channel", ToJson(channel)}, {"plans", json::array()}};
-  for (const PlannedNotification& plan : plans) saved["plans"].push_back(ToJson(plan));
+  for (const NotificationPlan& plan : plans) saved["plans"].push_back(ToJson(plan));
   writer.Start(FilePath(), saved.dump(2) + '\n');
 }
 
@@ -95,12 +95,12 @@ void LocalNotificationCenter::CancelAll() {
   Save();
 }
 
-void LocalNotificationCenter::Schedule(const PlannedNotification& notification) {
+void LocalNotificationCenter::Schedule(const NotificationPlan& notification) {
   plans.push_back(notification);
   Save();
 }
 
-void LocalNotificationCenter::Deliver(const PlannedNotification& notification, bool isInBackground) {
+void LocalNotificationCenter::Deliver(const NotificationPlan& notification, bool isInBackground) {
   ++delivered;
   if (isInBackground) engine::Device().FlashWindow();
   engine::Log::Info("Notification on {}: {}: {}", notification.channelId, notification.title,
@@ -114,7 +114,7 @@ void LocalNotificationCenter::Update() {
   const bool wasAway = isInBackground || wasInBackgroundBefore;
   const DateTime now = engine::Device().WallClock();
   bool hasChanged = false;
-  for (PlannedNotification& plan : plans) {
+  for (NotificationPlan& plan : plans) {
     if (plan.fireTime > now) continue;
     Deliver(plan, wasAway);
     hasChanged = true;
@@ -124,8 +124,7 @@ void LocalNotificationCenter::Update() {
       plan.fireTime = plan.fireTime.AddSeconds(periods * period);
     }
   }
-  const auto fired =
-      std::erase_if(plans, [&](const PlannedNotification& plan) { return plan.fireTime <= now; });
+  const auto fired = std::erase_if(plans, [&](const NotificationPlan& plan) { return plan.fireTime <= now; });
   if (hasChanged || fired > 0) Save();
 }
 

@@ -19,19 +19,19 @@ class LocalNotificationCenter : public INotificationSystem {
 
   void RegisterChannel(const NotificationChannel& newChannel) override;
   void CancelAll() override;
-  void Schedule(const PlannedNotification& notification) override;
+  void Schedule(const NotificationPlan& notification) override;
   void Update() override;
 
-  const std::vector<PlannedNotification>& Plans() const { return plans; }
+  const std::vector<NotificationPlan>& Plans() const { return plans; }
   const NotificationChannel& Channel() const { return channel; }
   int Delivered() const { return delivered; }
 
  private:
   void Save();
-  void Deliver(const PlannedNotification& notification, bool isInBackground);
+  void Deliver(const NotificationPlan& notification, bool isInBackground);
 
   NotificationChannel channel;
-  std::vector<PlannedNotification> plans;
+  std::vector<NotificationPlan> plans;
   engine::BackgroundWriter writer;
   bool wasInBackground = false;
   int delivered = 0;

@@ -19,7 +19,7 @@ struct NotificationChannel {
   int lockScreenVisibility = 0;
 };
 
-struct PlannedNotification {
+struct NotificationPlan {
   std::string title;
   std::string text;
   std::string smallIcon;
@@ -39,7 +39,7 @@ class INotificationSystem {
   virtual void RegisterChannel(const NotificationChannel& channel) = 0;
   /// Planned and shown alike.
   virtual void CancelAll() = 0;
-  virtual void Schedule(const PlannedNotification& notification) = 0;
+  virtual void Schedule(const NotificationPlan& notification) = 0;
   /// Once a frame, for a system that delivers from inside the running program.
   virtual void Update() {}
 };
