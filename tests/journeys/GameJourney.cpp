@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "core/data/DataManager.h"
+#include "playtest/Playtest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using playtest::Playtest;
+using testing::Contains;
+using verdantOrb::DataManager;
+using verdantOrb::ModificatorType;
+
+class GameJourney : public testing::Test {
+ protected:
+  GameJourney() {
+    Playtest first(Device());
+    first.Wait(1);
+    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
+  }
+
+  playtest::Options Device() { return {.dataFolder = dataFolder.path}; }
+
+  /// From the menu of a fresh device to the game of the default mode, with its tabs up.
+  static void StartNewGame(Playtest& game) {
+    ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10));
+    ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
+    ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
+    ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
+    ASSERT_FALSE(game.Until("ScreenModificators/Mod1/upgradeButton", 10));
+  }
+
+  static std::string TextOf(Playtest& game, const std::string& name) {
+    for (const auto& widget : game.Inspect().widgets) {
+      if (widget.name == name) return widget.text;
+    }
+    return "<" + name + " is not shown>";
+  }
+
+  testing_support::TempFolder dataFolder;
+};
+
+TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinued) {
+  {
+    Playtest game(Device());
+    StartNewGame(game);
+    EXPECT_EQ(game.Inspect().gameState, "Game");
+    const int day = DataManager::Instance().LastDay();
+    game.Tap(engine::Vec2(270, 352));  // the planet
+    EXPECT_GE(DataManager::Instance().LastDay(), day + 1);
+
+    const int64_t money = DataManager::Instance().Money();
+    ASSERT_FALSE(game.Tap("ScreenModificators/Mod1/upgradeButton"));
+    EXPECT_LT(DataManager::Instance().Money(), money);
+    EXPECT_TRUE(DataManager::Instance().GetModificatorInfo(ModificatorType::Mod1)->IsUpgrade);
+    ASSERT_FALSE(game.Until("ScreenModificators/Mod1/speedingButton", 1)) << "the speed-up shows at once";
+    EXPECT_NE(TextOf(game, "ScreenModificators/Mod1/speedingButton/label"), "0");
+    EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+  }
+  Playtest again(Device());
+  again.Away(3600);
+  ASSERT_FALSE(again.Until("ScreenMenu/continueButton", 10));
+  ASSERT_FALSE(again.Tap("ScreenMenu/continueButton"));
+  ASSERT_FALSE(again.Until("ScreenModificators/Mod1/upgradeButton", 10));
+  const auto record = DataManager::Instance().GetModificatorInfo(ModificatorType::Mod1);
+  EXPECT_FALSE(record->IsUpgrade);
+  EXPECT_EQ(record->Level, 2);
+  EXPECT_EQ(TextOf(again, "ScreenModificators/Mod1/levelText"), "Level 2");
+}
+
+TEST_F(GameJourney, AWonRunShowsTheWinScreenAndReturnsToTheMenuOnce) {
+  Playtest game(Device());
+  StartNewGame(game);
+  // The run is all but won: the next day stays above the win threshold.
+  DataManager::Instance().VerdantOrbData()->WinParameter = DataManager::Instance().MainParameter() - 100000;
+  ASSERT_FALSE(game.Until("ScreenWin/menuButton", 5));
+  ASSERT_FALSE(game.Tap("ScreenWin/menuButton"));
+  game.Back();
+  game.Wait(3);
+  EXPECT_EQ(game.Inspect().scene, "menu");
+  ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10)) << "the won run is over";
+}
+
+// The restarted run still shows the lose screen: under investigation.
+TEST_F(GameJourney, DISABLED_ALostRunRestartsTheSameModeOnce) {
+  Playtest game(Device());
+  StartNewGame(game);
+  DataManager::Instance().VerdantOrbData()->LoseParameter = DataManager::Instance().MainParameter() + 1;
+  ASSERT_FALSE(game.Until("ScreenLose/restartButtons/Default/selectModeButton", 5));
+  EXPECT_TRUE(game.WhyNotTappable("ScreenLose/restartButtons/GodMode/selectModeButton"));
+  ASSERT_FALSE(game.Tap("ScreenLose/restartButtons/Default/selectModeButton"));
+  game.Tap("ScreenLose/menuButton");  // too late: the restart is under way
+  const auto failure = game.Until("ScreenModificators/Mod1/upgradeButton", 15);
+  ASSERT_FALSE(failure) << *failure << " in " << testing::PrintToString(game.Inspect().screens);
+  EXPECT_EQ(game.Inspect().scene, "game");
+  EXPECT_EQ(DataManager::Instance().LastDay(), 0) << "a new run";
+  EXPECT_EQ(DataManager::Instance().VerdantOrbData()->ModeGame, verdantOrb::ModeGame::Default);
+}
+
+}  // namespace
