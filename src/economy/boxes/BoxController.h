@@ -11,7 +11,6 @@
 #include "economy/boxes/BoxConfig.h"
 #include "economy/boxes/IBox.h"
 #include "economy/rewards/RewardInfo.h"
-#include "simulation/common/ReminderPlan.h"
 
 namespace verdantOrb {
 
@@ -67,7 +66,6 @@ class BoxController : public Component {
   Signal<> onNoPlace;
   /// The storage button's attention animation.
   Signal<> onAttention;
-  Signal<const ReminderPlan&> onPlanReminders;
 
   std::string keyNoPlaceTitle = "box_noPlace_Title";
   std::string keyNoPlaceDescr = "box_noPlace_Descr";

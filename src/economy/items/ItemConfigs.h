@@ -31,7 +31,7 @@ class ItemBasicConfig {
   virtual InfoCanUseItem CanUse(int level, ItemsController& controller) const;
   /// "{0} {1}" of the level word and the level; empty for the plain asset.
   virtual std::string GetTopText(int level) const;
-  virtual std::string GetStartText(int level) const { return {}; }
+  virtual std::string GetStartText(int) const { return {}; }
   /// Money for selling one piece of that level; 0 outside the table.
   int SalePrice(int level) const;
 

@@ -35,10 +35,11 @@ class ShopCatalog : public Singleton<ShopCatalog> {
   /// Pays and grants, both once. A box is paid for only while a slot is free; a video product answers
   /// NeedVideo, and the screen grants it with GrantForVideo once the video was watched. `deficit` is set
   /// for NotEnough.
-  BuyResult Buy(GameProductEnum product, int64_t* deficit = nullptr);
+  /// `isShop`: bought on the shop screen, where buying the sale product rotates the sale.
+  BuyResult Buy(GameProductEnum product, int64_t* deficit = nullptr, bool isShop = true);
   /// Whether the product could be granted now; false for a box while every slot is taken.
   bool CanReceive(const PurchaseInfo& row) const;
-  BuyResult GrantForVideo(GameProductEnum product);
+  BuyResult GrantForVideo(GameProductEnum product, bool isShop = true);
   /// Grants without payment.
   bool Grant(const PurchaseInfo& row);
 
@@ -61,6 +62,7 @@ class ShopCatalog : public Singleton<ShopCatalog> {
 
  private:
   float SaleSeconds(int sale) const;
+  BuyResult Complete(const PurchaseInfo& row, bool isShop);
 
   PurchaseConfig purchaseConfig;
   BoxController* boxController = nullptr;
