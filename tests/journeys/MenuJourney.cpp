@@ -52,6 +52,7 @@ TEST_F(MenuJourney, SettingsChangeSoundAndLanguageAndKeepThemAfterARestart) {
     ASSERT_FALSE(game.Until("ScreenMenu/settigButton", 10));
     ASSERT_FALSE(game.Tap("ScreenMenu/settigButton"));
     ASSERT_FALSE(game.Until("ScreenSetting/settingSoundButton", 1));
+    game.Wait(0.4);  // The popup grows in, and pauses the game in the frame after it was shown.
     EXPECT_EQ(game.Inspect().gameState, "Pause");
     EXPECT_TRUE(game.WhyNotTappable("ScreenSetting/menuButton")) << "there is no run to leave from the menu";
 
@@ -87,6 +88,7 @@ TEST_F(MenuJourney, TheBackKeyAsksBeforeQuittingAndStopsTimeMeanwhile) {
 
   game.Back();
   ASSERT_FALSE(game.Until("ScreenMessageExit/yesButton", 1));
+  game.Wait(0.4);
   ASSERT_FALSE(game.Tap("ScreenMessageExit/yesButton"));
   EXPECT_TRUE(game.HasQuit());
 }

@@ -118,6 +118,7 @@ TEST_F(AchievementsTest, ManyIncrementsCostOneDelayedWriteOfTheSettings) {
   RunFrames(1);
   EXPECT_EQ(engine::ReadFile(file), before) << "no write for each increment";
   RunSeconds(25);
+  engine::Settings().Flush();  // The delayed write runs on another thread: wait for it to land.
   EXPECT_THAT(engine::ReadFile(file).value_or(""), testing::ContainsRegex("\"ClearSky\": ?200"));
 }
 

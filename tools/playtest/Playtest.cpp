@@ -10,12 +10,15 @@
 #include "core/data/SaveFormat.h"
 #include "core/game/GameManager.h"
 #include "engine/host/Window.h"
+#include "engine/render/SceneView.h"
+#include "engine/render/TouchSphere.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Theme.h"
+#include "planet/view/PlanetView.h"
 
 namespace playtest {
 namespace {
@@ -145,7 +148,11 @@ std::vector<engine::Canvas*> Playtest::Canvases() const {
 
 Widget* Playtest::Find(const std::string& name) {
   std::vector<Widget*> candidates;
-  for (engine::Canvas* canvas : Canvases()) candidates.push_back(&canvas->Root());
+  // Without drawing, nothing else may have placed the widgets since the last frame.
+  for (engine::Canvas* canvas : Canvases()) {
+    canvas->LayOutNow();
+    candidates.push_back(&canvas->Root());
+  }
   for (size_t start = 0; start <= name.size();) {
     const size_t end = std::min(name.find('/', start), name.size());
     const std::string_view part = std::string_view(name).substr(start, end - start);
@@ -165,7 +172,22 @@ Widget* Playtest::Covering(Vec2 point) {
   return nullptr;
 }
 
+std::optional<Vec2> Playtest::PlanetPoint() const {
+  const auto* view = dynamic_cast<verdantOrb::PlanetView*>(engine::SceneView::Topmost());
+  if (!view) return std::nullopt;
+  return view->PlanetPoint();
+}
+
 Failure Playtest::WhyNotTappable(const std::string& name) {
+  if (name == kPlanet) {
+    const auto point = PlanetPoint();
+    if (!point) return "there is no planet";
+    if (!dynamic_cast<engine::TouchSphere*>(engine::InputQueue::Pick(*point))) {
+      const Widget* hit = Covering(*point);
+      return fmt::format("the planet is covered by {}", hit ? hit->name : "something");
+    }
+    return {};
+  }
   Widget* widget = Find(name);
   if (!widget) return fmt::format("there is no {}", name);
   if (!IsShown(*widget)) return fmt::format("{} is hidden", name);
@@ -185,6 +207,10 @@ Failure Playtest::WhyNotTappable(const std::string& name) {
 
 Failure Playtest::Tap(const std::string& name) {
   if (Failure why = WhyNotTappable(name)) return why;
+  if (name == kPlanet) {
+    Tap(*PlanetPoint());
+    return {};
+  }
   Tap(Find(name)->ScreenArea().Center());
   return {};
 }
@@ -241,6 +267,10 @@ State Playtest::Inspect() {
   state.timeScale = engine->clock.TimeScale();
   const engine::Rect safeArea = host.viewport.SafeArea().Grown(0.5f);
   const float touchSize = engine::Theme::Current().touchSize;
+  if (PlanetPoint()) {
+    state.widgets.push_back({std::string(kPlanet), "", !WhyNotTappable(std::string(kPlanet)),
+                             engine::Rect::At(*PlanetPoint(), Vec2(0))});
+  }
   for (engine::Canvas* canvas : Canvases()) {
     canvas->LayOutNow();
     ForEachScreen(canvas->Root(), [&](Widget& screen) {

@@ -55,6 +55,8 @@ struct State {
 class Playtest {
  public:
   static constexpr double kFrameSeconds = VirtualHost::kFrameSeconds;
+  /// The name by which commands reach the planet.
+  static constexpr std::string_view kPlanet = "planet";
 
   /// Starts the game on the first frame, as the window does.
   explicit Playtest(const Options& options);
@@ -89,6 +91,8 @@ class Playtest {
 
  private:
   void Frame();
+  /// Where the topmost planet is drawn, if there is one.
+  std::optional<engine::Vec2> PlanetPoint() const;
   std::vector<engine::Canvas*> Canvases() const;
   engine::Widget* Covering(engine::Vec2 point);
 
