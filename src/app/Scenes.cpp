@@ -70,7 +70,8 @@ void BuildConsent(Node& root) {
 
 /// The screens of a scene, made from their layouts above the sky.
 GUIController& AddScreens(Canvas& canvas, std::vector<GUIController::ScreenTemplate> templates) {
-  auto& screensRoot = canvas.Root().AddChild<Widget>("screens");
+  // Unnamed, so that the screens themselves are the first names below the canvas.
+  auto& screensRoot = canvas.Root().AddChild<Widget>();
   auto& controller = canvas.node.AddChild("GUIController").Add<GUIController>(screensRoot);
   controller.screenPrefabs = std::move(templates);
   controller.CreateScreens();
