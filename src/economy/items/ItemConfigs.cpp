@@ -97,6 +97,8 @@ std::string ItemMoneyConfig::GetStartText(int level) const {
   return fmt::format("{0}: {1}", Text(keyStartText), amount.Short());
 }
 
+std::unique_ptr<ItemLogic> DefaultItemConfig::CreateLogic(int, ItemsController&) const { return nullptr; }
+
 std::unique_ptr<ItemLogic> DefaultItemConfig::CreateItem(int level) const {
   auto logic = std::make_unique<ItemLogic>();
   logic->Init(*this, level);

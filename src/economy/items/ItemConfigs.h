@@ -118,7 +118,7 @@ class ItemMoneyConfig final : public ItemTableConfig<ItemMoneyLevel> {
 class DefaultItemConfig final : public ItemTableConfig<DefaultItemLevel> {
  public:
   std::unique_ptr<ItemLogic> CreateItem(int level) const override;
-  std::unique_ptr<ItemLogic> CreateLogic(int, ItemsController&) const override { return nullptr; }
+  std::unique_ptr<ItemLogic> CreateLogic(int level, ItemsController& controller) const override;
   InfoCanUseItem CanUse(int, ItemsController&) const override { return {false, ""}; }
   std::string GetTopText(int) const override { return {}; }
 };
