@@ -20,11 +20,17 @@
 #include "platform/gameservice/ScreenServiceAchievements.h"
 #include "screens/bars/ScreenBottomBar.h"
 #include "screens/bars/ScreenTopBar.h"
+#include "screens/boxes/ScreenGetRewardBox.h"
+#include "screens/boxes/ScreenInfoBox.h"
 #include "screens/common/SpaceBackdrop.h"
 #include "screens/end/ScreenLose.h"
 #include "screens/end/ScreenWin.h"
 #include "screens/menu/ScreenMenu.h"
 #include "screens/menu/ScreenSetting.h"
+#include "screens/shop/ScreenNotEnoughMoney.h"
+#include "screens/shop/ScreenShop.h"
+#include "screens/storage/ScreenInfoItem.h"
+#include "screens/storage/ScreenStorage.h"
 #include "screens/upgrades/ScreenInfoUpgrade.h"
 #include "screens/upgrades/ScreenModificators.h"
 #include "screens/upgrades/ScreenUpgradeBonus.h"
@@ -142,6 +148,12 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenBottomBar>("ScreenBottomBar"),
                           GUIController::Template<ScreenModificators>("ScreenModificators"),
                           GUIController::Template<ScreenInfoUpgrade>("ScreenInfoUpgrade"),
+                          GUIController::Template<ScreenStorage>("ScreenStorage"),
+                          GUIController::Template<ScreenInfoItem>("ScreenInfoItem"),
+                          GUIController::Template<ScreenInfoBox>("ScreenInfoBox"),
+                          GUIController::Template<ScreenGetRewardBox>("ScreenGetRewardBox"),
+                          GUIController::Template<ScreenShop>("ScreenShop"),
+                          GUIController::Template<ScreenNotEnoughMoney>("ScreenNotEnoughMoney"),
                           GUIController::Template<ScreenUpgradeBonus>("ScreenUpgradeBonus"),
                           GUIController::Template<ScreenWin>("ScreenWin"),
                           GUIController::Template<ScreenLose>("ScreenLose"),

@@ -3,6 +3,8 @@
 #include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
 #include "core/screens/PopupPacing.h"
+#include "economy/crafting/ItemsCreateConfig.h"
+#include "economy/shop/ShopCatalog.h"
 #include "engine/files/Config.h"
 #include "services/rateus/InAppReview.h"
 #include "services/rateus/RateUsManager.h"
@@ -28,12 +30,20 @@ VerdantGame::VerdantGame()
       rewardController(AddController<verdantOrb::RewardController>(node, "rewardController")),
       bonusStatisticsController(
           AddController<verdantOrb::BonusStatisticsController>(node, "bonusStatisticsController")),
-      rateController(AddController<verdantOrb::RateController>(node, "rateController")) {
+      rateController(AddController<verdantOrb::RateController>(node, "rateController")),
+      dailyRewardManager(AddController<verdantOrb::DailyRewardManager>(node, "dailyRewardManager")),
+      itemsController(AddController<verdantOrb::ItemsController>(node, "itemsController")),
+      boxController(AddController<verdantOrb::BoxController>(node, "boxController")),
+      fortuneWheelController(
+          AddController<verdantOrb::FortuneWheelController>(node, "fortuneWheelController")) {
   BecomeInstance();
   onPopupClosed.Connect(*this, [this] { Ads(); });
   clickerController.SetModel(verdantController);
   clickerController.SetIncome(rewardController);
   rewardController.SetBonuses(bonusStatisticsController);
+  dailyRewardManager.SetRewards(rewardController);
+  boxController.SetTargets(itemsController, rewardController);
+  fortuneWheelController.SetTargets(itemsController, boxController, rewardController);
 }
 
 void VerdantGame::StartRunIfNew() {
@@ -55,16 +65,27 @@ void VerdantGame::StartGame() {
   rewardController.Init(LoadConfig<RewardConfig>("config/rewards.json"), modeInfo->koefAddMoney,
                         modeInfo->addHardMoney);
   modificatorsController.Init(modeInfo->BaseModificatorConfigs);
+  dailyRewardManager.Init(LoadConfig<DailyBonusConfig>(kDailyBonusConfigFile));
   rateController.Init(LoadConfig<RateConfig>(modeInfo->RateConfig));
   bonusStatisticsController.Init(LoadConfig<BonusStaticsConfig>("config/bonuses.json"));
   bonusStatisticsController.CreateBonuses();
+  itemsController.SetTargets(verdantController, rewardController);
+  itemsController.Init(LoadConfig<ItemsMainConfig>(kItemsConfigFile),
+                       LoadConfig<ItemsCreateConfig>(kRecipesConfigFile));
+  boxController.Init(LoadConfig<BoxInfoConfig>(kBoxesConfigFile));
+  fortuneWheelController.Init(LoadConfig<LuckyWheelConfig>(kWheelConfigFile));
+  ShopCatalog::Instance().SetTargets(&boxController, &fortuneWheelController);
   FadeSlide(1, kSlideInSeconds);
   onInitScreens();
   adsPacing.Start(*this);
   Log::Info("The game scene has started");
 }
 
-void VerdantGame::OnDestroy() { adsPacing.Stop(*this); }
+void VerdantGame::OnDestroy() {
+  adsPacing.Stop(*this);
+  // The catalogue outlives the scene, whose box and wheel controllers go with it.
+  if (ShopCatalog::IsAwake()) ShopCatalog::Instance().SetTargets(nullptr, nullptr);
+}
 
 void VerdantGame::FadeSlide(float alpha, float seconds) {
   if (panelSlider) Reanimate(*panelSlider).To(panelSlider->alpha, alpha, seconds);

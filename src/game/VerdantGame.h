@@ -6,7 +6,11 @@
 
 #include "core/game/IGame.h"
 #include "core/helpers/Singleton.h"
+#include "economy/boxes/BoxController.h"
+#include "economy/dailybonus/DailyRewardManager.h"
+#include "economy/items/ItemsController.h"
 #include "economy/rewards/RewardController.h"
+#include "economy/wheel/FortuneWheelController.h"
 #include "engine/ui/Widget.h"
 #include "game/RateController.h"
 #include "planet/view/Planet3D.h"
@@ -46,6 +50,10 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
     return bonusStatisticsController;
   }
   verdantOrb::RateController& RateController() const { return rateController; }
+  verdantOrb::DailyRewardManager& DailyRewardManager() const { return dailyRewardManager; }
+  verdantOrb::ItemsController& ItemsController() const { return itemsController; }
+  verdantOrb::BoxController& BoxController() const { return boxController; }
+  verdantOrb::FortuneWheelController& FortuneWheelController() const { return fortuneWheelController; }
   /// The run's mode, read when the game starts.
   const verdantOrb::ModeInfo& ModeInfo() const { return *modeInfo; }
   bool IsStarted() const { return modeInfo != nullptr; }
@@ -70,6 +78,10 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::RewardController& rewardController;
   verdantOrb::BonusStatisticsController& bonusStatisticsController;
   verdantOrb::RateController& rateController;
+  verdantOrb::DailyRewardManager& dailyRewardManager;
+  verdantOrb::ItemsController& itemsController;
+  verdantOrb::BoxController& boxController;
+  verdantOrb::FortuneWheelController& fortuneWheelController;
   std::unique_ptr<verdantOrb::ModeInfo> modeInfo;
   Planet3D* planet = nullptr;
 };
