@@ -15,7 +15,8 @@ TEST(PolicyTest, TheLinkStandsWhereTheLanguageReadsIt) {
       {"EN", "M <link=u><#0099ff>P</color></link>"},
       {"DE", "M <link=u><#0099ff>P</color></link>"},
   };
-  for (const auto& each : cases) EXPECT_EQ(PolicyView::MainText(each.code, "M", "P", "u"), each.text) << each.code;
+  for (const auto& each : cases)
+    EXPECT_EQ(PolicyView::MainText(each.code, "M", "P", "u"), each.text) << each.code;
 }
 
 }  // namespace
