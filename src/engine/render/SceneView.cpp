@@ -161,6 +161,8 @@ void SceneView::Draw(Graphics& graphics) {
     shader.Set("lightColour", light.colour);
     shader.Set("ambient", light.ambient);
     shader.Set("time", time);
+    // Making a texture binds it to the first unit, so all are made before any is bound.
+    for (const auto& [sampler, resource] : material.textures) cache.TextureOf(resource);
     int unit = 0;
     for (const auto& [sampler, resource] : material.textures) {
       cache.TextureOf(resource).Bind(unit);
