@@ -5,9 +5,11 @@
 #include "core/game/IGame.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
+#include "engine/files/SettingsStore.h"
 #include "screens/bars/ScreenBottomBar.h"
 #include "screens/bars/ScreenTopBar.h"
 #include "screens/menu/ScreenMenu.h"
+#include "services/ads/AdmobController.h"
 
 namespace verdantOrb {
 namespace {
@@ -17,6 +19,7 @@ constexpr double kMenuSeconds = 0.5;
 constexpr float kFakeSeconds = 3;
 /// The share of the bar that the scene load itself fills.
 constexpr float kLoadShare = 0.3f;
+constexpr const char* kFirstOpenKey = "firstOpen";
 
 }  // namespace
 
@@ -96,9 +99,20 @@ Routine LoadingScene::LoadMenuView() {
   Finish();
 }
 
+void LoadingScene::ShowEntryInterstitial() {
+  AdmobController* ads = AdmobController::Instance();
+  if (!ads || DataManager::Instance().IsAdsDisabled() ||
+      GameManager::Instance().CurrentModeGame == ModeGame::GodMode)
+    return;
+  // The first entry on a device only remembers it; every later one shows an interstitial.
+  if (engine::Settings().HasKey(kFirstOpenKey)) return ads->Show(0);
+  engine::Settings().SetInt(kFirstOpenKey, 1);
+}
+
 Routine LoadingScene::LoadGameView() {
   progressSlider.SetValue(kLoadShare);
   co_await Until([] { return Scenes().FindFirst<IGame>() != nullptr; });
+  ShowEntryInterstitial();
   GUIController& screens = GUIController::Instance();
   bool hasGame = false;
   bool hasTopBar = false;

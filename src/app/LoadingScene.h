@@ -36,6 +36,7 @@ class LoadingScene : public Component {
   Routine LoadGameView();
   Routine LoadScene();
   void Finish() { node.SetActive(false); }
+  void ShowEntryInterstitial();
   /// The layers of the saved last day on the preview planet.
   void ShowPlanetLayers();
 

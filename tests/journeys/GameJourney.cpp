@@ -61,6 +61,9 @@ TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinue
   again.Away(3600);
   ASSERT_FALSE(again.Until("ScreenMenu/continueButton", 10));
   ASSERT_FALSE(again.Tap("ScreenMenu/continueButton"));
+  // Every entry into the game after the first one on a device opens with an interstitial.
+  ASSERT_FALSE(again.Until("DeviceAdCard/closeButton", 10));
+  ASSERT_FALSE(again.Tap("DeviceAdCard/closeButton"));
   ASSERT_FALSE(again.Until("ScreenModificators/Mod1/upgradeButton", 10));
   const auto record = DataManager::Instance().GetModificatorInfo(ModificatorType::Mod1);
   EXPECT_FALSE(record->IsUpgrade);
