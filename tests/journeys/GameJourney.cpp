@@ -84,8 +84,7 @@ TEST_F(GameJourney, AWonRunShowsTheWinScreenAndReturnsToTheMenuOnce) {
   ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10)) << "the won run is over";
 }
 
-// The restarted run still shows the lose screen: under investigation.
-TEST_F(GameJourney, DISABLED_ALostRunRestartsTheSameModeOnce) {
+TEST_F(GameJourney, ALostRunRestartsTheSameModeOnce) {
   Playtest game(Device());
   StartNewGame(game);
   DataManager::Instance().VerdantOrbData()->LoseParameter = DataManager::Instance().MainParameter() + 1;
@@ -93,10 +92,14 @@ TEST_F(GameJourney, DISABLED_ALostRunRestartsTheSameModeOnce) {
   EXPECT_TRUE(game.WhyNotTappable("ScreenLose/restartButtons/GodMode/selectModeButton"));
   ASSERT_FALSE(game.Tap("ScreenLose/restartButtons/Default/selectModeButton"));
   game.Tap("ScreenLose/menuButton");  // too late: the restart is under way
+  game.Wait(3);                       // The popup holds, shrinks, and the scene changes.
+  ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 10)) << "a later entry opens with an interstitial";
+  ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
   const auto failure = game.Until("ScreenModificators/Mod1/upgradeButton", 15);
   ASSERT_FALSE(failure) << *failure << " in " << testing::PrintToString(game.Inspect().screens);
   EXPECT_EQ(game.Inspect().scene, "game");
-  EXPECT_EQ(DataManager::Instance().LastDay(), 0) << "a new run";
+  EXPECT_LT(DataManager::Instance().LastDay(), 5) << "a new run, a few seconds old";
+  EXPECT_LT(DataManager::Instance().VerdantOrbData()->LoseParameter, DataManager::Instance().MainParameter());
   EXPECT_EQ(DataManager::Instance().VerdantOrbData()->ModeGame, verdantOrb::ModeGame::Default);
 }
 

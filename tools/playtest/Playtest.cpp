@@ -211,6 +211,16 @@ Failure Playtest::Tap(const std::string& name) {
     Tap(*PlanetPoint());
     return {};
   }
+  // A widget that is still growing in would move away between the press and the release, as no finger does.
+  constexpr int kMostSettleFrames = 60;
+  for (int frame = 0; frame < kMostSettleFrames; ++frame) {
+    const engine::Rect before = Find(name)->ScreenArea();
+    Frame();
+    Widget* now = Find(name);
+    if (!now) return fmt::format("{} went away", name);
+    if (now->ScreenArea() == before) break;
+  }
+  if (Failure why = WhyNotTappable(name)) return why;
   Tap(Find(name)->ScreenArea().Center());
   return {};
 }
