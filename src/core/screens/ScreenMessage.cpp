@@ -50,6 +50,15 @@ void ScreenMessage::Init(const std::string& title, const std::string& titleMessa
   this->closeAction = std::move(closeAction);
 }
 
+void ScreenMessage::ShowInfo(const std::string& title, const std::string& message,
+                             const std::string& closeText) {
+  GUIController& screens = GUIController::Instance();
+  auto* popup = screens.FoundScreen<ScreenMessage>();
+  if (!popup) return;
+  popup->Init(title, {}, message, closeText, [] { GUIController::Instance().HideScreen<ScreenMessage>(); });
+  screens.ShowScreen(*popup, false);
+}
+
 void ScreenMessage::ClosePopup() {
   onPopupClosed();
   if (closeAction) closeAction();

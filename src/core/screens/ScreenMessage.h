@@ -23,6 +23,9 @@ class ScreenMessage : public GUIScreen {
   /// The close button and the back key.
   void ClosePopup();
 
+  /// The info message of a screen: a title, a text, and one button that closes it. Nothing without the popup.
+  static void ShowInfo(const std::string& title, const std::string& message, const std::string& closeText);
+
   void OnShow() override;
   void OnHide() override;
   void EndEffect() override;

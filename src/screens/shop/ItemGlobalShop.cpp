@@ -25,11 +25,7 @@ RewardTypeEnum CurrencyOf(BuyProductType type) {
 }
 
 void ShowNoPlace() {
-  auto* message = GUIController::Instance().FoundScreen<ScreenMessage>();
-  if (!message) return;
-  message->Init(Localised("box_noPlace_Title"), {}, Localised("box_noPlace_Descr"), Localised("close"),
-                [] { GUIController::Instance().HideScreen<ScreenMessage>(); });
-  GUIController::Instance().ShowScreen(*message, false);
+  ScreenMessage::ShowInfo(Localised("box_noPlace_Title"), Localised("box_noPlace_Descr"), Localised("close"));
 }
 
 }  // namespace

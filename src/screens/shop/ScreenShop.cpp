@@ -25,11 +25,7 @@ ScreenShop::ScreenShop()
 
 void ScreenShop::ShowInfo() {
   PlayClick();
-  auto* message = GUIController::Instance().FoundScreen<ScreenMessage>();
-  if (!message) return;
-  message->Init(Localised(keyInfoTitle), {}, Localised(keyInfoDescr), Localised(keyClose),
-                [] { GUIController::Instance().HideScreen<ScreenMessage>(); });
-  GUIController::Instance().ShowScreen(*message, false);
+  ScreenMessage::ShowInfo(Localised(keyInfoTitle), Localised(keyInfoDescr), Localised(keyClose));
 }
 
 void ScreenShop::DestroyTiles() {

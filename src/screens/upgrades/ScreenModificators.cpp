@@ -47,11 +47,7 @@ void ScreenModificators::CheckAchievementUpdate() {
 
 void ScreenModificators::ShowInfo() {
   PlayClick();
-  auto* message = GUIController::Instance().FoundScreen<ScreenMessage>();
-  if (!message) return;
-  message->Init(Text(keyInfoTitle), {}, Text(keyInfoDescr), Text(keyClose),
-                [] { GUIController::Instance().HideScreen<ScreenMessage>(); });
-  GUIController::Instance().ShowScreen(*message, false);
+  ScreenMessage::ShowInfo(Text(keyInfoTitle), Text(keyInfoDescr), Text(keyClose));
 }
 
 void ScreenModificators::OnShow() { Sounds().Play(openScreenAudioClip); }
