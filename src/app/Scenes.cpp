@@ -23,6 +23,7 @@
 #include "screens/boxes/ScreenGetRewardBox.h"
 #include "screens/boxes/ScreenInfoBox.h"
 #include "screens/common/SpaceBackdrop.h"
+#include "screens/dailybonus/ScreenDailyBonus.h"
 #include "screens/end/ScreenLose.h"
 #include "screens/end/ScreenWin.h"
 #include "screens/menu/ScreenMenu.h"
@@ -152,6 +153,7 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenInfoItem>("ScreenInfoItem"),
                           GUIController::Template<ScreenInfoBox>("ScreenInfoBox"),
                           GUIController::Template<ScreenGetRewardBox>("ScreenGetRewardBox"),
+                          GUIController::Template<ScreenDailyBonus>("ScreenDailyBonus"),
                           GUIController::Template<ScreenShop>("ScreenShop"),
                           GUIController::Template<ScreenNotEnoughMoney>("ScreenNotEnoughMoney"),
                           GUIController::Template<ScreenUpgradeBonus>("ScreenUpgradeBonus"),
