@@ -31,7 +31,7 @@ void ItemDailyReward::Init(RewardTypeEnum, const std::string& icon, const std::s
   ShowSprite(defaultImage, icon);
   Show(getTransform, isOpen && isGet);
   descriptionText.SetText(description);
-  dayTitleText.SetText(CountOf(day + 1, keyDay));
+  dayTitleText.SetText(fmt::format("{} {}", Localised(keyDay), day + 1));
   mainBackImage.SetStyle(isCurrentDay ? mainCurrentSprite : mainDefaultSprite);
   mainIconBackImage.SetStyle(isCurrentDay ? mainTopCurrentSprite : mainTopDefaultSprite);
   Show(mainOutline, isCurrentDay);
