@@ -6,8 +6,10 @@
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
 #include "engine/files/SettingsStore.h"
+#include "game/VerdantGame.h"
 #include "screens/bars/ScreenBottomBar.h"
 #include "screens/bars/ScreenTopBar.h"
+#include "screens/dailybonus/ScreenDailyBonus.h"
 #include "screens/menu/ScreenMenu.h"
 #include "services/ads/AdmobController.h"
 
@@ -139,6 +141,10 @@ Routine LoadingScene::LoadGameView() {
   }
   screens.HideScreen<ScreenMenu>();
   GameManager::Instance().SetStateGame(StateGameEnum::Game);
+  if (DataManager::Instance().IsCompletedTutor(StepTutorEnum::Step4) && VerdantGame::IsAwake() &&
+      VerdantGame::Instance().DailyRewardManager().NeedDailyReward()) {
+    screens.ShowScreen<ScreenDailyBonus>(false);
+  }
   Finish();
 }
 

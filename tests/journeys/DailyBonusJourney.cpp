@@ -31,9 +31,10 @@ class DailyBonusJourney : public testing::Test {
     ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
     ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
     ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
-    ASSERT_FALSE(game.Until("ScreenModificators/Mod1/upgradeButton", 10));
+    // The game opens with the bonus when it is due.
+    ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10));
     ASSERT_TRUE(verdantOrb::VerdantGame::Instance().DailyRewardManager().NeedDailyReward());
-    verdantOrb::GUIController::Instance().ShowScreen<verdantOrb::ScreenDailyBonus>(false);
+    game.Wait(0.4);
   }
 
   static int ClaimedDays() { return DataManager::Instance().PlayerData()->DailyReward->Day; }

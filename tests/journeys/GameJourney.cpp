@@ -27,6 +27,9 @@ class GameJourney : public testing::Test {
     ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
     ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
     ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
+    // A fresh device has its first daily bonus waiting once the game is up.
+    ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10));
+    ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
     ASSERT_FALSE(game.Until("ScreenModificators/Mod1/upgradeButton", 10));
   }
 

@@ -41,7 +41,9 @@ TEST_F(MenuJourney, ANewRunIsChosenByModeAndReachesTheGameScene) {
   ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
   game.Wait(0.5);
   EXPECT_EQ(game.Inspect().scene, "game");
-  game.Wait(3.5);
+  ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10)) << "the first daily bonus waits in the game";
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  game.Wait(0.5);
   EXPECT_EQ(game.Inspect().gameState, "Game");
   EXPECT_EQ(verdantOrb::DataManager::Instance().VerdantOrbData()->ModeGame, verdantOrb::ModeGame::Default);
 }

@@ -287,7 +287,8 @@ State Playtest::Inspect() {
       if (!IsShown(screen)) return;
       state.screens.push_back(screen.name);
       const auto visit = [&](auto& self, Widget& widget) -> void {
-        if (!IsShown(widget)) return;
+        // A screen that is fading out takes no touches and is on its way off.
+        if (!IsShown(widget) || !widget.acceptsTouches) return;
         const std::string name = NameOf(widget, screen);
         if (!widget.name.empty()) {
           const bool isTappable = widget.IsControl() && !WhyNotTappable(name);
