@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "core/screens/GUIController.h"
 #include "game/VerdantGame.h"
+#include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
 #include "screens/dailybonus/ItemDailyReward.h"
 #include "screens/dailybonus/ScreenDailyBonus.h"
@@ -15,31 +16,16 @@ using testing::Contains;
 using testing::Not;
 using verdantOrb::DataManager;
 
-class DailyBonusJourney : public testing::Test {
+class DailyBonusJourney : public journeys::ConsentedDevice {
  protected:
-  DailyBonusJourney() {
-    Playtest first(Device());
-    first.Wait(1);
-    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
-  }
-
-  playtest::Options Device() { return {.dataFolder = dataFolder.path}; }
-
   /// From the menu of a fresh device to the game, with the daily bonus shown.
   static void StartNewGame(Playtest& game) {
-    ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10));
-    ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
-    ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
-    ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
-    // The game opens with the bonus when it is due.
-    ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10));
+    ChooseDefaultMode(game);
     ASSERT_TRUE(verdantOrb::VerdantGame::Instance().DailyRewardManager().NeedDailyReward());
     game.Wait(0.4);
   }
 
   static int ClaimedDays() { return DataManager::Instance().PlayerData()->DailyReward->Day; }
-
-  testing_support::TempFolder dataFolder;
 };
 
 TEST_F(DailyBonusJourney, AFreshRunShowsTheFirstDayDueAndTheClaimPaysOnce) {

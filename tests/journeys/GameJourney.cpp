@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/DataManager.h"
+#include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
 #include "support/TempFolder.h"
 
@@ -11,24 +12,11 @@ using testing::Contains;
 using verdantOrb::DataManager;
 using verdantOrb::ModificatorType;
 
-class GameJourney : public testing::Test {
+class GameJourney : public journeys::ConsentedDevice {
  protected:
-  GameJourney() {
-    Playtest first(Device());
-    first.Wait(1);
-    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
-  }
-
-  playtest::Options Device() { return {.dataFolder = dataFolder.path}; }
-
   /// From the menu of a fresh device to the game of the default mode, with its tabs up.
   static void StartNewGame(Playtest& game) {
-    ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10));
-    ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
-    ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
-    ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
-    // A fresh device has its first daily bonus waiting once the game is up.
-    ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10));
+    ChooseDefaultMode(game);
     ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
     ASSERT_FALSE(game.Until("ScreenModificators/Mod1/upgradeButton", 10));
   }
@@ -39,8 +27,6 @@ class GameJourney : public testing::Test {
     }
     return "<" + name + " is not shown>";
   }
-
-  testing_support::TempFolder dataFolder;
 };
 
 TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinued) {
