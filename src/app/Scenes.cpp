@@ -169,6 +169,15 @@ void BuildGame(Node& root) {
                                             [] { GUIController::Instance().ShowScreen<ScreenWin>(false); });
   game.ClickerController().onRunLost.Connect(game,
                                              [] { GUIController::Instance().ShowScreen<ScreenLose>(false); });
+  game.ClickerController().onEndedRunRestored.Connect(game, [](bool won) {
+    GUIController& gui = GUIController::Instance();
+    if (!won) {
+      gui.ShowScreen<ScreenLose>(false);
+    } else if (ScreenWin* screen = gui.FoundScreen<ScreenWin>()) {
+      screen->countsWin = false;
+      gui.ShowScreen(*screen, false);
+    }
+  });
   AddAdvertising(root);
   const LoadingScene& loading =
       AddLoadingView(root, true, AddPlanetView(root, LoadingScene::GAME_SCENE_NAME));

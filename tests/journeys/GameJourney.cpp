@@ -73,6 +73,35 @@ TEST_F(GameJourney, AWonRunShowsTheWinScreenAndReturnsToTheMenuOnce) {
   ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10)) << "the won run is over";
 }
 
+TEST_F(GameJourney, ARunWonJustBeforeQuittingIsStillOverAndCountedOnceWhenContinued) {
+  const auto completed = [] {
+    return DataManager::Instance()
+        .GetStatisticPlanet(verdantOrb::NamePlanet::Earth, verdantOrb::ModeGame::Default)
+        ->CountCompleted;
+  };
+  {
+    Playtest game(Device());
+    StartNewGame(game);
+    DataManager::Instance().VerdantOrbData()->WinParameter =
+        DataManager::Instance().MainParameter() - 100000;
+    ASSERT_FALSE(game.Until("ScreenWin/menuButton", 5));
+    EXPECT_EQ(completed(), 1);
+  }
+  Playtest again(Device());
+  ASSERT_FALSE(again.Until("ScreenMenu/continueButton", 10));
+  ASSERT_FALSE(again.Tap("ScreenMenu/continueButton"));
+  ASSERT_FALSE(again.Until("DeviceAdCard/closeButton", 10));
+  ASSERT_FALSE(again.Tap("DeviceAdCard/closeButton"));
+  ASSERT_FALSE(again.Until("ScreenWin/menuButton", 10)) << "the run is still won";
+  const int day = DataManager::Instance().LastDay();
+  again.Wait(3);
+  EXPECT_EQ(DataManager::Instance().LastDay(), day) << "no day after the end";
+  EXPECT_EQ(again.Inspect().gameState, "Pause");
+  EXPECT_EQ(completed(), 1);
+  ASSERT_FALSE(again.Tap("ScreenWin/menuButton"));
+  ASSERT_FALSE(again.Until("ScreenMenu/newGameSecondButton", 15));
+}
+
 TEST_F(GameJourney, ALostRunRestartsTheSameModeOnce) {
   Playtest game(Device());
   StartNewGame(game);

@@ -43,6 +43,7 @@ void ScreenWin::OnShow() {
   const float rate = VerdantGame::IsAwake() ? VerdantGame::Instance().RateController().GetRate(day) : 0;
   winText.SetText(fmt::format(fmt::runtime(QTools::QLocalizationManager::Instance().GetLocalText(keyWinText)),
                               day, rate));
+  if (!std::exchange(countsWin, true)) return;
   Count(StatisticValues::WinN);
   switch (GameManager::Instance().CurrentModeGame) {
     case ModeGame::Default: Count(StatisticValues::WinModeDefault); break;

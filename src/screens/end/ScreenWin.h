@@ -17,6 +17,8 @@ class ScreenWin : public GUIScreen {
   void EndEffect() override { Sounds().Play(winAudioClip); }
   void BackButton() override { ReturnMenu(); }
 
+  /// Off for a run that had already ended, and been counted, before the program stopped.
+  bool countsWin = true;
   std::string keyWinText = "win_text";
   std::string winAudioClip = "win";
 

@@ -21,7 +21,21 @@ void ClickerController::Init(float planetInfoTimeWaitForNewDay, int addDay) {
   addDayForClick = addDay;
   canGenerate = true;
   clock.Stop();
-  clock = StartRoutine(RunClock());
+  // A run whose end screen was up when the program stopped is still over: it shows its end again,
+  // without counting it a second time.
+  const DataManager& store = DataManager::Instance();
+  const auto ended = store.VerdantOrbData()->NamePlanet == NamePlanet::None
+                         ? std::nullopt
+                         : EndOf(store.LastDayInfo()->MainParameter);
+  isRunEnded = ended.has_value();
+  clock = StartRoutine(ended ? RestoreEnd(*ended) : RunClock());
+}
+
+Routine ClickerController::RestoreEnd(bool won) {
+  // The end shows once the game has come up, as it did when the run ended.
+  co_await Until(IsGameRunning);
+  GameManager::Instance().SetStateGame(StateGameEnum::Pause);
+  onEndedRunRestored(won);
 }
 
 Routine ClickerController::RunClock() {
@@ -61,22 +75,22 @@ void ClickerController::ChangeMainParameter(float change) {
   income.Tell([change](IDayIncome& pay) { pay.CalculateRewardNewDay(change); });
 }
 
-void ClickerController::CheckEndGame(const DayInfoParameters& infoNewDay) {
-  if (isRunEnded) return;
+std::optional<bool> ClickerController::EndOf(float main) {
   const auto& run = *DataManager::Instance().VerdantOrbData();
-  const float main = infoNewDay.MainParameter;
   // The win test comes first; equal thresholds count as a win.
   if (run.LoseParameter > run.WinParameter) {
-    if (main <= run.WinParameter) {
-      FinishGame(true);
-    } else if (main >= run.LoseParameter) {
-      FinishGame(false);
-    }
-  } else if (main >= run.WinParameter) {
-    FinishGame(true);
-  } else if (main <= run.LoseParameter) {
-    FinishGame(false);
+    if (main <= run.WinParameter) return true;
+    if (main >= run.LoseParameter) return false;
+  } else {
+    if (main >= run.WinParameter) return true;
+    if (main <= run.LoseParameter) return false;
   }
+  return std::nullopt;
+}
+
+void ClickerController::CheckEndGame(const DayInfoParameters& infoNewDay) {
+  if (isRunEnded) return;
+  if (const auto ended = EndOf(infoNewDay.MainParameter)) FinishGame(*ended);
 }
 
 void ClickerController::FinishGame(bool isSuccessful) {

@@ -2,6 +2,8 @@
 // hits and ends the run once.
 #pragma once
 
+#include <optional>
+
 #include "core/Common.h"
 #include "core/data/DayInfoParameters.h"
 #include "simulation/clock/IDayIncome.h"
@@ -39,9 +41,14 @@ class ClickerController : public Component {
   /// Raised once per run, after the state became `Pause`: the end screen shows and the end is reported.
   Signal<> onRunWon;
   Signal<> onRunLost;
+  /// Raised by Init for a run that had already ended when it was saved: true when it was won.
+  Signal<bool> onEndedRunRestored;
 
  private:
   Routine RunClock();
+  Routine RestoreEnd(bool won);
+  /// Whether a main value ends the current run, and then whether it is a win.
+  static std::optional<bool> EndOf(float main);
 
   VerdantController* verdant = nullptr;
   ListenerList<IDayIncome> income;
