@@ -90,6 +90,7 @@ void Planet3D::RotatePlanet() { planet.Rotate(Clock().Delta() * speedRotate, eng
 
 void Planet3D::OnUpdate() {
   RotatePlanet();
+  RotateSatellite();
   // The halo is the same air as the planet's rim.
   if (newMaterialPlanet) {
     haloRenderer.materials.front().Float("Air_Clearness") = newMaterialPlanet->Float("Air_Clearness");

@@ -6,7 +6,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TouchSphere.h"
+#include "planet/defense/DefenseListeners.h"
 #include "planet/view/PlanetsConfig.h"
+#include "planet/view/SatelliteObject.h"
 
 namespace verdantOrb {
 
@@ -36,6 +38,22 @@ class Planet3D : public engine::TouchSphere, public IParameterListener {
   virtual void CreateNewMaterials();
   virtual void RotatePlanet();
 
+  // The defences on the planet, in PlanetDefences.cpp.
+  /// Shows `count` satellites, reusing those made before and making the rest; none for 0 or less.
+  void CreateSatellite(int count);
+  /// Hides every satellite; they stay for reuse.
+  void DeleteSatellite();
+  virtual void RotateSatellite();
+  /// Raises the bubble unless it is up or an item blocks it.
+  void StartShield();
+  void StopShield();
+  /// Also takes a raised bubble down; lifting the block leaves it down until the shield stage raises it.
+  void BlockShield(bool isBlock);
+  bool IsActiveShield() const { return isShield && !IsBlockShield; }
+  void ActivatePlantProtection();
+  void DeactivatePlantProtection() { isPlantProtectionActivity = false; }
+  const std::vector<SatelliteObject*>& SatelliteList() const { return satelliteList; }
+
   /// A tap, outside the main menu: the game root hands it to the day clock.
   Signal<> onDayClick;
 
@@ -51,11 +69,31 @@ class Planet3D : public engine::TouchSphere, public IParameterListener {
   Color currentColor;
   std::string buttonClickAudioClip = "tap";
 
+  /// A tutorial step the defences ask for while it is not completed; the tips show it when none is shown.
+  Signal<StepTutorEnum> onTipWanted;
+  /// The defence controller's rocket listeners, handed over by the game root: told when a defence rocket
+  /// joins or leaves the targetable list.
+  const engine::ListenerList<IRocketState>* rocketListeners = nullptr;
+  /// Parent and spawn point of the satellites, at the planet's centre.
+  Node& trajectories = node.AddChild("trajectories");
+  /// Every satellite made so far, shown or not.
+  std::vector<SatelliteObject*> satelliteList;
+  int countSatellite = 0;
+  /// The bubble, tagged "Shield"; hidden and at scale 0 while down.
+  Node& shieldTransform = MakeShieldBubble(node);
+  Vec3 needShieldSize{1.17f};
+  std::string showShieldClip = "shield";
+  bool isShield = false;
+  bool IsBlockShield = false;
+  bool isPlantProtectionActivity = false;
+
  protected:
   void OnUpdate() override;
   void OnDestroy() override;
 
  private:
+  static Node& MakeShieldBubble(Node& planetRoot);
+
   engine::MeshRenderer& haloRenderer;
   bool isListening = false;
 };
