@@ -40,3 +40,69 @@ MeshData MeshData::Quad() {
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+void AddFace(MeshData& mesh, Vec3 normal, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  mesh.vertices.push_back({a, normal, Vec2(0, 0)});
+  mesh.vertices.push_back({b, normal, Vec2(1, 0)});
+  mesh.vertices.push_back({c, normal, Vec2(1, 1)});
+  mesh.vertices.push_back({d, normal, Vec2(0, 1)});
+  mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+/// A round side about z from `bottom` radius at z = -1 to `top` radius at z = 1, and its caps.
+MeshData Round(int segments, float bottom, float top) {
+  MeshData mesh;
+  const float pi = glm::pi<float>();
+  const float slope = (bottom - top) / 2;
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = 2 * pi * static_cast<float>(i) / static_cast<float>(segments);
+    const float a1 = 2 * pi * static_cast<float>(i + 1) / static_cast<float>(segments);
+    const Vec3 d0(std::cos(a0), std::sin(a0), 0);
+    const Vec3 d1(std::cos(a1), std::sin(a1), 0);
+    const Vec3 normal = glm::normalize((d0 + d1) * 0.5f + Vec3(0, 0, slope));
+    AddFace(mesh, normal, d0 * bottom + Vec3(0, 0, -1), d1 * bottom + Vec3(0, 0, -1),
+            d1 * top + Vec3(0, 0, 1), d0 * top + Vec3(0, 0, 1));
+  }
+  for (const float z : {-1.f, 1.f}) {
+    const float radius = z < 0 ? bottom : top;
+    if (radius <= 0) continue;
+    const auto centre = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back({Vec3(0, 0, z), Vec3(0, 0, z), Vec2(0.5f)});
+    for (int i = 0; i <= segments; ++i) {
+      const float a = 2 * pi * static_cast<float>(i) / static_cast<float>(segments);
+      mesh.vertices.push_back(
+          {Vec3(std::cos(a) * radius, std::sin(a) * radius, z), Vec3(0, 0, z), Vec2(0.5f)});
+    }
+    for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
+      if (z > 0) {
+        mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + i, centre + 2 + i});
+      } else {
+        mesh.indices.insert(mesh.indices.end(), {centre, centre + 2 + i, centre + 1 + i});
+      }
+    }
+  }
+  return mesh;
+}
+
+}  // namespace
+
+MeshData MeshData::Box() {
+  MeshData mesh;
+  for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+    // Two axes across the face, so its corners wind counter-clockwise seen from outside.
+    const Vec3 u = std::abs(normal.y) > 0.5f ? Vec3(normal.y, 0, 0) * -1.f : glm::cross(kUp, normal);
+    const Vec3 v = glm::cross(normal, u);
+    AddFace(mesh, normal, normal - u - v, normal + u - v, normal + u + v, normal - u + v);
+  }
+  return mesh;
+}
+
+MeshData MeshData::Cylinder(int segments) { return Round(segments, 1, 1); }
+
+MeshData MeshData::Cone(int segments) { return Round(segments, 1, 0); }
+
+}  // namespace engine

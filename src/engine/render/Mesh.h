@@ -23,6 +23,12 @@ struct MeshData {
   static MeshData Sphere(int rings, int segments);
   /// A square of side 2 in the plane z = 0, facing +z.
   static MeshData Quad();
+  /// A cube of side 2 about the origin, with a flat normal on each face.
+  static MeshData Box();
+  /// Of radius 1 about the z axis, from z = -1 to z = 1, with flat caps; the cone narrows to a point at
+  /// z = 1. `segments` facets round.
+  static MeshData Cylinder(int segments);
+  static MeshData Cone(int segments);
 };
 
 }  // namespace engine

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Reflection.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-enum class MeshShape { Sphere, Quad };
+NAMED_ENUM(MeshShape, Sphere, Quad, Box, Cylinder, Cone);
 
 class MeshRenderer : public Component {
  public:

@@ -14,6 +14,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/host/Host.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleBatch.h"
 #include "engine/render/TouchSphere.h"
 #include "engine/scene/Node.h"
 
@@ -62,13 +63,23 @@ class GpuMesh {
   GLsizei count;
 };
 
+MeshData DataOf(MeshShape shape) {
+  switch (shape) {
+    case MeshShape::Sphere: return MeshData::Sphere(64, 128);
+    case MeshShape::Quad: return MeshData::Quad();
+    case MeshShape::Box: return MeshData::Box();
+    case MeshShape::Cylinder: return MeshData::Cylinder(12);
+    case MeshShape::Cone: return MeshData::Cone(12);
+  }
+  return MeshData::Quad();
+}
+
 /// What the 3D view keeps on the GPU: meshes by shape, shaders and pictures by name.
 struct RenderCache {
   const GpuMesh& MeshOf(MeshShape shape) {
     auto& slot = meshes[shape];
     if (!slot) {
-      slot = std::make_unique<GpuMesh>(shape == MeshShape::Sphere ? MeshData::Sphere(64, 128)
-                                                                  : MeshData::Quad());
+      slot = std::make_unique<GpuMesh>(DataOf(shape));
     }
     return *slot;
   }
@@ -134,7 +145,6 @@ void SceneView::Draw(Graphics& graphics) {
     if (!renderer->IsActive()) continue;
     for (const Material& material : renderer->materials) items.push_back({renderer, &material});
   }
-  if (items.empty()) return;
   std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
     const bool aOpaque = a.material->blending == Blending::Opaque;
     const bool bOpaque = b.material->blending == Blending::Opaque;
@@ -173,6 +183,8 @@ void SceneView::Draw(Graphics& graphics) {
     cache.MeshOf(item.renderer->shape).Draw();
     ++graphics.drawCalls;
   }
+  DrawParticleBatch(graphics, viewProjection, glm::normalize(glm::vec3(glm::inverse(camera.View())[0])),
+                    glm::normalize(glm::vec3(glm::inverse(camera.View())[1])));
   // The canvas above draws without depth.
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);

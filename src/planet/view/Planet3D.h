@@ -12,6 +12,10 @@
 
 namespace verdantOrb {
 
+class ObjectsPool;
+class RocketDefenseFly;
+struct PoolTemplate;
+
 class Planet3D : public engine::TouchSphere, public IParameterListener {
  public:
   /// Seconds of each layer tween.
@@ -54,8 +58,27 @@ class Planet3D : public engine::TouchSphere, public IParameterListener {
   void DeactivatePlantProtection() { isPlantProtectionActivity = false; }
   const std::vector<SatelliteObject*>& SatelliteList() const { return satelliteList; }
 
+  // The defence rockets and the hit marks, in PlanetRockets.cpp.
+  /// Launches a defence rocket along the path, unless an item blocks rockets; its flight takes
+  /// `speedRocket` seconds, and two at least.
+  void StartRocket(float speedRocket);
+  /// Makes a rocket targetable, once; the rocket listeners are told.
+  void AddRocket(RocketDefenseFly& rocket);
+  void RemoveRocket(RocketDefenseFly& rocket);
+  /// A rocket at the end of its path: with `isDamage` the player events are blocked for 15 days.
+  void DestroyRocket(RocketDefenseFly& rocket, bool isDamage);
+  /// The first targetable rocket, or null.
+  Node* GetRocket() const;
+  const std::vector<RocketDefenseFly*>& RocketList() const { return rocketList; }
+  /// Rockets already in flight go on.
+  void BlockRocket(bool isBlock) { IsBlockRocket = isBlock; }
+  /// A hit mark where the gun's shots land.
+  void ShowHit();
+
   /// A tap, outside the main menu: the game root hands it to the day clock.
   Signal<> onDayClick;
+  /// A defence rocket arrived: the player events are to be blocked for that many days.
+  Signal<int> onBlockEvents;
 
   Node& planet;
   float speedRotate;
@@ -86,6 +109,18 @@ class Planet3D : public engine::TouchSphere, public IParameterListener {
   bool isShield = false;
   bool IsBlockShield = false;
   bool isPlantProtectionActivity = false;
+  /// The pool of rockets and hit marks, and their templates; handed over with the scene's weapons.
+  ObjectsPool* weaponsPool = nullptr;
+  std::shared_ptr<const PoolTemplate> hit;
+  std::shared_ptr<const PoolTemplate> rocketTemplate;
+  Node* hitParentTransform = nullptr;
+  Vec3 hitPosVector3{0, 0, 1};
+  Vec3 hitEulerAnglesVector3{0};
+  /// The rockets' flight path, in order.
+  std::vector<Node*> pathRocketList;
+  /// Defence rockets that may be targeted now.
+  std::vector<RocketDefenseFly*> rocketList;
+  bool IsBlockRocket = false;
 
  protected:
   void OnUpdate() override;
