@@ -182,6 +182,7 @@ void BuildGame(Node& root) {
   const LoadingScene& loading =
       AddLoadingView(root, true, AddPlanetView(root, LoadingScene::GAME_SCENE_NAME));
   game.SetPlanet(loading.LoadPlanet());
+  if (Planet3D* planet = loading.LoadPlanet()) game.SetWeapons(BuildWeapons(root, *planet));
   // Reward flights go above the screens, to the top bar's counters.
   auto& effects = root.AddChild("Effects").Add<Canvas>(Canvas::kDefaultOrder + 20);
   effects.Root().AddChild<Widget>("objectsPool").Add<ObjectsPool>(ObjectsPool::RewardFlightRows(), false);

@@ -6,6 +6,7 @@
 #include "economy/crafting/ItemsCreateConfig.h"
 #include "economy/shop/ShopCatalog.h"
 #include "engine/files/Config.h"
+#include "planet/weapons/WeaponsLook.h"
 #include "services/rateus/InAppReview.h"
 #include "services/rateus/RateUsManager.h"
 
@@ -35,11 +36,14 @@ VerdantGame::VerdantGame()
       itemsController(AddController<verdantOrb::ItemsController>(node, "itemsController")),
       boxController(AddController<verdantOrb::BoxController>(node, "boxController")),
       fortuneWheelController(
-          AddController<verdantOrb::FortuneWheelController>(node, "fortuneWheelController")) {
+          AddController<verdantOrb::FortuneWheelController>(node, "fortuneWheelController")),
+      gunController(AddController<verdantOrb::GunController>(node, "gunController")) {
   BecomeInstance();
   onPopupClosed.Connect(*this, [this] { Ads(); });
   clickerController.SetModel(verdantController);
   clickerController.SetIncome(rewardController);
+  clickerController.SetGun(gunController);
+  gunController.currentShooterMode = [this] { return ShooterMode; };
   rewardController.SetBonuses(bonusStatisticsController);
   dailyRewardManager.SetRewards(rewardController);
   boxController.SetTargets(itemsController, rewardController);
@@ -53,7 +57,14 @@ void VerdantGame::StartRunIfNew() {
   DataManager::Instance().SaveStartParameters(game.CurrentNamePlanet, modeInfo->ToRunStart());
 }
 
+void VerdantGame::SetWeapons(const WeaponsRig& rig) {
+  const WeaponsLook& look = *WeaponsLook::Shared();
+  if (planet) gunController.SetTargets(*planet, clickerController, bonusStatisticsController, rig.pool);
+  gunController.SetMounts(rig.gunMount, look.gunAwayPoint, rig.laserGun, look.laserAwayPoint);
+}
+
 void VerdantGame::StartGame() {
+  ShooterMode = verdantOrb::ShooterMode::Default;
   modeInfo = std::make_unique<verdantOrb::ModeInfo>(LoadModeInfo(GameManager::Instance().CurrentModeGame));
   StartRunIfNew();
   if (planet) {
@@ -66,6 +77,7 @@ void VerdantGame::StartGame() {
                         modeInfo->addHardMoney);
   modificatorsController.Init(modeInfo->BaseModificatorConfigs);
   dailyRewardManager.Init(LoadConfig<DailyBonusConfig>(kDailyBonusConfigFile));
+  gunController.Init(LoadConfig<GunInfoConfig>(kGunsConfigFile));
   rateController.Init(LoadConfig<RateConfig>(modeInfo->RateConfig));
   bonusStatisticsController.Init(LoadConfig<BonusStaticsConfig>("config/bonuses.json"));
   bonusStatisticsController.CreateBonuses();

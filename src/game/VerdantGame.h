@@ -14,6 +14,8 @@
 #include "engine/ui/Widget.h"
 #include "game/RateController.h"
 #include "planet/view/Planet3D.h"
+#include "planet/weapons/GunController.h"
+#include "planet/weapons/WeaponsRig.h"
 #include "services/ads/AdsPacing.h"
 #include "simulation/bonuses/BonusStatisticsController.h"
 #include "simulation/clock/ClickerController.h"
@@ -41,8 +43,11 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
 
   /// The planet the loading view made; from the start of the game on, a tap on it makes a day.
   void SetPlanet(Planet3D* planet) { this->planet = planet; }
+  /// The scene's weapons, which the gun reaches; with the planet, before the game starts.
+  void SetWeapons(const WeaponsRig& rig);
 
   verdantOrb::ClickerController& ClickerController() const { return clickerController; }
+  verdantOrb::GunController& GunController() const { return gunController; }
   verdantOrb::VerdantController& VerdantController() const { return verdantController; }
   verdantOrb::ModificatorsController& ModificatorsController() const { return modificatorsController; }
   verdantOrb::RewardController& RewardController() const { return rewardController; }
@@ -59,6 +64,8 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   bool IsStarted() const { return modeInfo != nullptr; }
 
   AdsPacing adsPacing;
+  /// What the game's weapons show now; the bottom bar's tabs set it.
+  verdantOrb::ShooterMode ShooterMode = verdantOrb::ShooterMode::Default;
   /// The slider panel that fades in with the game and out when the run is left; optional.
   Widget* panelSlider = nullptr;
   /// Steps 19 to 21 of the start: the game screen and the bars set themselves up.
@@ -82,6 +89,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::ItemsController& itemsController;
   verdantOrb::BoxController& boxController;
   verdantOrb::FortuneWheelController& fortuneWheelController;
+  verdantOrb::GunController& gunController;
   std::unique_ptr<verdantOrb::ModeInfo> modeInfo;
   Planet3D* planet = nullptr;
 };
