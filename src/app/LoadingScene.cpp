@@ -141,9 +141,10 @@ Routine LoadingScene::LoadGameView() {
   }
   screens.HideScreen<ScreenMenu>();
   GameManager::Instance().SetStateGame(StateGameEnum::Game);
-  if (DataManager::Instance().IsCompletedTutor(StepTutorEnum::Step4) && VerdantGame::IsAwake() &&
-      VerdantGame::Instance().DailyRewardManager().NeedDailyReward()) {
-    screens.ShowScreen<ScreenDailyBonus>(false);
+  if (DataManager::Instance().IsCompletedTutor(StepTutorEnum::Step4) && VerdantGame::IsAwake()) {
+    if (VerdantGame::Instance().DailyRewardManager().NeedDailyReward())
+      screens.ShowScreen<ScreenDailyBonus>(false);
+    VerdantGame::Instance().NewsController().NewMessageAction();
   }
   Finish();
 }

@@ -37,6 +37,7 @@ VerdantGame::VerdantGame()
       boxController(AddController<verdantOrb::BoxController>(node, "boxController")),
       fortuneWheelController(
           AddController<verdantOrb::FortuneWheelController>(node, "fortuneWheelController")),
+      newsController(AddController<verdantOrb::NewsController>(node, "newsController")),
       gunController(AddController<verdantOrb::GunController>(node, "gunController")) {
   BecomeInstance();
   onPopupClosed.Connect(*this, [this] { Ads(); });
@@ -87,6 +88,7 @@ void VerdantGame::StartGame() {
   boxController.Init(LoadConfig<BoxInfoConfig>(kBoxesConfigFile));
   fortuneWheelController.Init(LoadConfig<LuckyWheelConfig>(kWheelConfigFile));
   ShopCatalog::Instance().SetTargets(&boxController, &fortuneWheelController);
+  newsController.Init(LoadConfig<NewsInfoConfig>(modeInfo->NewsInfoConfig));
   FadeSlide(1, kSlideInSeconds);
   onInitScreens();
   adsPacing.Start(*this);

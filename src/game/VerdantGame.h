@@ -22,6 +22,7 @@
 #include "simulation/ecology/ModeInfo.h"
 #include "simulation/ecology/VerdantController.h"
 #include "simulation/modificators/ModificatorsController.h"
+#include "simulation/news/NewsController.h"
 
 namespace verdantOrb {
 
@@ -59,6 +60,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::ItemsController& ItemsController() const { return itemsController; }
   verdantOrb::BoxController& BoxController() const { return boxController; }
   verdantOrb::FortuneWheelController& FortuneWheelController() const { return fortuneWheelController; }
+  verdantOrb::NewsController& NewsController() const { return newsController; }
   /// The run's mode, read when the game starts.
   const verdantOrb::ModeInfo& ModeInfo() const { return *modeInfo; }
   bool IsStarted() const { return modeInfo != nullptr; }
@@ -89,6 +91,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::ItemsController& itemsController;
   verdantOrb::BoxController& boxController;
   verdantOrb::FortuneWheelController& fortuneWheelController;
+  verdantOrb::NewsController& newsController;
   verdantOrb::GunController& gunController;
   std::unique_ptr<verdantOrb::ModeInfo> modeInfo;
   Planet3D* planet = nullptr;

@@ -82,8 +82,7 @@ TEST_F(GameJourney, ARunWonJustBeforeQuittingIsStillOverAndCountedOnceWhenContin
   {
     Playtest game(Device());
     StartNewGame(game);
-    DataManager::Instance().VerdantOrbData()->WinParameter =
-        DataManager::Instance().MainParameter() - 100000;
+    DataManager::Instance().VerdantOrbData()->WinParameter = DataManager::Instance().MainParameter() - 100000;
     ASSERT_FALSE(game.Until("ScreenWin/menuButton", 5));
     EXPECT_EQ(completed(), 1);
   }

@@ -25,7 +25,8 @@ ButtonBar& AttachTab(Widget& tabs, const char* name) {
 ScreenBottomBar::ScreenBottomBar()
     : mainCanvasGroup(Part("mainCanvasGroup")),
       damageCanvasGroup(Part("damageCanvasGroup")),
-      panelNewsMessage(Part<Label>("panelNewsMessage").Add<PanelNewsMessage>()) {
+      panelNewsMessage(Part<Label>("panelNewsMessage").Add<PanelNewsMessage>()),
+      rewardPanel(Part("rewardPanel").Add<RewardPanelNews>()) {
   Widget& tabs = Part("tabs");
   buttonBars = {&AttachTab<ButtonModificators>(tabs, "ButtonModificators"),
                 &AttachTab<ButtonEvents>(tabs, "ButtonEvents"),
@@ -52,10 +53,18 @@ ScreenBottomBar::ScreenBottomBar()
   game.BonusStatisticsController().onBonusUpgraded.Connect(*this, [this](BonusStaticType) {
     for (InfoBonusEvent& badge : bonusList) badge.CheckInfo();
   });
+  NewsController& news = game.NewsController();
+  news.showRewardPanel = [this](bool isHard, int64_t reward, float time, Action close) {
+    SetRewardPanel(isHard, reward, time, std::move(close));
+  };
+  news.onLanguageChanged.Connect(*this, [this] { ActivateGame(); });
 }
 
 void ScreenBottomBar::Init() {
-  startID = DataManager::Instance().LastDay();
+  startID = startIDNews = DataManager::Instance().LastDay();
+  if (VerdantGame::IsAwake()) {
+    VerdantGame::Instance().NewsController().NewMessageAction.Connect(*this, [this] { ImportantNews(); });
+  }
   for (ButtonBar* button : buttonBars) button->Init(*this);
   for (InfoBonusEvent& badge : bonusList) badge.CheckInfo();
 }
@@ -115,9 +124,40 @@ void ScreenBottomBar::ActivateGame() {
 
 void ScreenBottomBar::OnDateChange(DateTime) {
   const int day = DataManager::Instance().LastDay();
-  if (day - startID <= countDayToStartAnimShop) return;
-  startID = day;
-  if (auto* shop = FoundButton<ButtonShop>()) shop->EffectAnimation();
+  if (day - startID > countDayToStartAnimShop) {
+    startID = day;
+    if (auto* shop = FoundButton<ButtonShop>()) shop->EffectAnimation();
+  }
+  // Days spent typing are not days without news.
+  if (!panelNewsMessage.IsEndType()) ++startIDNews;
+  if (!IsCanReward() && day - startIDNews > countDayToUpdateNews) ImportantNews();
+}
+
+void ScreenBottomBar::ImportantNews() {
+  newsCor.Stop();
+  newsCor = StartRoutine(News());
+}
+
+Routine ScreenBottomBar::News() {
+  co_await NextFrame();
+  // The reward is asked only while the ticker is idle, since asking may open the offer.
+  co_await Until([this] { return panelNewsMessage.IsEndType() && !IsCanReward(); });
+  startIDNews = DataManager::Instance().LastDay();
+  if (VerdantGame::IsAwake())
+    panelNewsMessage.StartPrintText(VerdantGame::Instance().NewsController().GetNewMessage());
+}
+
+void ScreenBottomBar::SetRewardPanel(bool isHard, int64_t rewardMoney, float time, Action close) {
+  panelNewsMessage.SetText("");
+  rewardPanel.Init(panelNewsMessage, isHard, rewardMoney, time, [this, close = std::move(close)] {
+    if (close) close();
+    panelNewsMessage.Display(true);
+    ImportantNews();
+  });
+}
+
+bool ScreenBottomBar::IsCanReward() {
+  return VerdantGame::IsAwake() && VerdantGame::Instance().NewsController().CheckReward();
 }
 
 void ScreenBottomBar::OnCountDamageChange(float countDamage) {

@@ -10,6 +10,7 @@
 #include "screens/bars/ButtonBar.h"
 #include "screens/bars/InfoBonusEvent.h"
 #include "screens/bars/PanelNewsMessage.h"
+#include "screens/bars/RewardPanelNews.h"
 
 namespace verdantOrb {
 
@@ -35,6 +36,14 @@ class ScreenBottomBar : public GUIScreen, public IDateListener {
   /// Types the opening line of the ticker.
   void ActivateGame();
   void DisplayMessageNew(std::string message) { panelNewsMessage.StartPrintText(std::move(message)); }
+  /// Types the news controller's next line once the ticker is idle and no reward is offered, in place of
+  /// a line still waiting.
+  void ImportantNews();
+  /// Offers a news reward in place of the ticker; `close` runs once it has gone, then the news goes on.
+  void SetRewardPanel(bool isHard, int64_t rewardMoney, float time, Action close);
+  /// True while a news reward is offered; asking may open one.
+  bool IsCanReward();
+  /// Pulses the shop now and then, and types news after a quiet stretch of days.
   void OnDateChange(DateTime newDate) override;
   /// The share of blocked player events: the overlay's alpha, hidden at 0 or below.
   void OnCountDamageChange(float countDamage);
@@ -44,6 +53,8 @@ class ScreenBottomBar : public GUIScreen, public IDateListener {
   const std::vector<ButtonBar*>& ButtonBars() const { return buttonBars; }
 
   int countDayToStartAnimShop = 300;
+  /// Days without a news line after which one is typed.
+  int countDayToUpdateNews = 25;
   std::string keyError = "No_Connection";
 
  protected:
@@ -55,12 +66,17 @@ class ScreenBottomBar : public GUIScreen, public IDateListener {
 
   Widget& mainCanvasGroup;
   Widget& damageCanvasGroup;
+  Routine News();
+
   PanelNewsMessage& panelNewsMessage;
+  RewardPanelNews& rewardPanel;
   std::vector<ButtonBar*> buttonBars;
   std::vector<InfoBonusEvent> bonusList;
   GUIScreen* currentScreen = nullptr;
   int startID = 0;
+  int startIDNews = 0;
   RoutineHandle display;
+  RoutineHandle newsCor;
 };
 
 }  // namespace verdantOrb

@@ -13,13 +13,14 @@ void SendStartWatchAds(int why, int day);
 
 bool OfferVideo(WatchAdsTypeEnum why, Action onSuccess) {
   AdmobController* ads = AdmobController::Instance();
-  if (!ads || !ads->IncentivizedAvailable() || !RewardedAds::IsAwake()) {
-    const std::string error = RewardedAds::IsAwake() ? RewardedAds::Instance().msgError : "ads_video_error";
-    ToastMessage::ShowCustom(Localised(error));
+  // The video facade is made on first use.
+  RewardedAds& videos = RewardedAds::Instance();
+  if (!ads || !ads->IncentivizedAvailable()) {
+    ToastMessage::ShowCustom(Localised(videos.msgError));
     return false;
   }
   SendStartWatchAds(static_cast<int>(why), DataManager::Instance().LastDay());
-  RewardedAds::Instance().ShowRewardedVideo({}, std::move(onSuccess));
+  videos.ShowRewardedVideo({}, std::move(onSuccess));
   return true;
 }
 
