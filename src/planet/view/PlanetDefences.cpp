@@ -49,7 +49,8 @@ void Planet3D::CreateSatellite(int count) {
   };
   for (int i = 0; i < count; ++i) {
     if (!hasHidden()) {
-      SatelliteObject& satellite = SatelliteObject::Spawn(trajectories, Dice().Rotation());
+      SatelliteObject& satellite =
+          SatelliteObject::Spawn(trajectories, Dice().Rotation(), *SatelliteLook::Shared());
       satellite.Init();
       satelliteList.push_back(&satellite);
     } else {

@@ -2,20 +2,36 @@
 // and kept for reuse when it is hidden.
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
+#include "planet/weapons/WeaponsLook.h"
 
 namespace verdantOrb {
 
 using engine::Vec2;
 using engine::Vec3;
 
+/// How the satellites look and fly, read from config/satellite.json.
+struct SatelliteLook {
+  ModelLook model;
+  /// Of the orbit, in planet radii.
+  float orbitRadius = 1.42f;
+  Vec2 speedVector{0};
+  /// Degrees per second of the craft's turn about itself.
+  float tumbleSpeed = 9;
+
+  RECORD_FIELDS(model, orbitRadius, speedVector, tumbleSpeed)
+
+  /// Read and checked once per process.
+  static std::shared_ptr<const SatelliteLook> Shared();
+};
+
 /// Turns the craft about itself while it flies, one way or the other.
 class SatelliteFlyAnimator : public engine::Component {
  public:
-  /// Degrees per second of the craft's own turn.
-  static constexpr float kTumbleSpeed = 9;
-
+  float tumbleSpeed = 0;
   /// +1 or -1: the way the craft turns.
   float multiplierRotate = 1;
 
@@ -25,11 +41,8 @@ class SatelliteFlyAnimator : public engine::Component {
 
 class SatelliteObject : public engine::Component {
  public:
-  /// Of the orbit, in planet radii.
-  static constexpr float kOrbitRadius = 1.42f;
-
   /// A satellite on a pivot at the centre of `parent`, turned as `rotation`, with its craft on the orbit.
-  static SatelliteObject& Spawn(engine::Node& parent, engine::Quat rotation);
+  static SatelliteObject& Spawn(engine::Node& parent, engine::Quat rotation, const SatelliteLook& look);
 
   /// Chooses the orbit's direction, its speed and the craft's turn.
   void Init();
