@@ -24,6 +24,7 @@
 #include "screens/boxes/ScreenInfoBox.h"
 #include "screens/common/SpaceBackdrop.h"
 #include "screens/dailybonus/ScreenDailyBonus.h"
+#include "screens/defense/ScreenInfoDefense.h"
 #include "screens/end/ScreenLose.h"
 #include "screens/end/ScreenWin.h"
 #include "screens/menu/ScreenMenu.h"
@@ -146,6 +147,7 @@ void BuildGame(Node& root) {
   GUIController& screens =
       AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
                           GUIController::Template<ScreenTopBar>("ScreenTopBar"),
+                          GUIController::Template<ScreenInfoDefense>("ScreenInfoDefense"),
                           GUIController::Template<ScreenBottomBar>("ScreenBottomBar"),
                           GUIController::Template<ScreenModificators>("ScreenModificators"),
                           GUIController::Template<ScreenInfoUpgrade>("ScreenInfoUpgrade"),

@@ -37,6 +37,8 @@ VerdantGame::VerdantGame()
       boxController(AddController<verdantOrb::BoxController>(node, "boxController")),
       fortuneWheelController(
           AddController<verdantOrb::FortuneWheelController>(node, "fortuneWheelController")),
+      defensePlanetController(
+          AddController<verdantOrb::DefensePlanetController>(node, "defensePlanetController")),
       newsController(AddController<verdantOrb::NewsController>(node, "newsController")),
       gunController(AddController<verdantOrb::GunController>(node, "gunController")) {
   BecomeInstance();
@@ -51,11 +53,13 @@ VerdantGame::VerdantGame()
   fortuneWheelController.SetTargets(itemsController, boxController, rewardController);
 }
 
-void VerdantGame::StartRunIfNew() {
+void VerdantGame::StartRunIfNew(StateDefenseEnum firstDefenseStage) {
   const auto run = DataManager::Instance().VerdantOrbData();
   const GameManager& game = GameManager::Instance();
   if (run->NamePlanet == game.CurrentNamePlanet && run->ModeGame == game.CurrentModeGame) return;
-  DataManager::Instance().SaveStartParameters(game.CurrentNamePlanet, modeInfo->ToRunStart());
+  RunStartInfo start = modeInfo->ToRunStart();
+  start.firstDefenseStage = firstDefenseStage;
+  DataManager::Instance().SaveStartParameters(game.CurrentNamePlanet, start);
 }
 
 void VerdantGame::SetWeapons(const WeaponsRig& rig) {
@@ -67,7 +71,8 @@ void VerdantGame::SetWeapons(const WeaponsRig& rig) {
 void VerdantGame::StartGame() {
   ShooterMode = verdantOrb::ShooterMode::Default;
   modeInfo = std::make_unique<verdantOrb::ModeInfo>(LoadModeInfo(GameManager::Instance().CurrentModeGame));
-  StartRunIfNew();
+  auto defenseConfig = LoadConfig<DefensePlanetConfig>(modeInfo->DefensePlanetConfig);
+  StartRunIfNew(defenseConfig.defenseConfigs.front()->StateDefense);
   if (planet) {
     planet->Init(DataManager::Instance().LastDayInfo()->InfoLayerPlanet);
     planet->onDayClick.Connect(*this, [this] { clickerController.Click(); });
@@ -82,6 +87,8 @@ void VerdantGame::StartGame() {
   rateController.Init(LoadConfig<RateConfig>(modeInfo->RateConfig));
   bonusStatisticsController.Init(LoadConfig<BonusStaticsConfig>("config/bonuses.json"));
   bonusStatisticsController.CreateBonuses();
+  defensePlanetController.SetPlanet(planet);
+  defensePlanetController.Init(std::move(defenseConfig));
   itemsController.SetTargets(verdantController, rewardController);
   itemsController.Init(LoadConfig<ItemsMainConfig>(kItemsConfigFile),
                        LoadConfig<ItemsCreateConfig>(kRecipesConfigFile));

@@ -13,6 +13,7 @@
 #include "economy/wheel/FortuneWheelController.h"
 #include "engine/ui/Widget.h"
 #include "game/RateController.h"
+#include "planet/defense/DefensePlanetController.h"
 #include "planet/view/Planet3D.h"
 #include "planet/weapons/GunController.h"
 #include "planet/weapons/WeaponsRig.h"
@@ -60,6 +61,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::ItemsController& ItemsController() const { return itemsController; }
   verdantOrb::BoxController& BoxController() const { return boxController; }
   verdantOrb::FortuneWheelController& FortuneWheelController() const { return fortuneWheelController; }
+  verdantOrb::DefensePlanetController& DefensePlanetController() const { return defensePlanetController; }
   verdantOrb::NewsController& NewsController() const { return newsController; }
   /// The run's mode, read when the game starts.
   const verdantOrb::ModeInfo& ModeInfo() const { return *modeInfo; }
@@ -78,7 +80,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
 
  private:
   /// The run of the chosen planet and mode starts afresh unless the saved one is of them.
-  void StartRunIfNew();
+  void StartRunIfNew(StateDefenseEnum firstDefenseStage);
   void FadeSlide(float alpha, float seconds);
 
   verdantOrb::ClickerController& clickerController;
@@ -91,6 +93,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::ItemsController& itemsController;
   verdantOrb::BoxController& boxController;
   verdantOrb::FortuneWheelController& fortuneWheelController;
+  verdantOrb::DefensePlanetController& defensePlanetController;
   verdantOrb::NewsController& newsController;
   verdantOrb::GunController& gunController;
   std::unique_ptr<verdantOrb::ModeInfo> modeInfo;

@@ -10,6 +10,7 @@
 #include "screens/bars/ButtonBar.h"
 #include "screens/bars/ShownText.h"
 #include "screens/common/ReturnToMenu.h"
+#include "screens/defense/ScreenInfoDefense.h"
 #include "screens/menu/ScreenSetting.h"
 
 namespace verdantOrb {
@@ -41,10 +42,17 @@ ScreenTopBar::ScreenTopBar()
       multiKoefText(Part<Label>("multiplierDeathTransform/multiKoefText")),
       panelDisplayInfo(Part("panelDisplayInfo")),
       menuButton(Part<Button>("menuButton")),
+      infoDefenseButton(Part<Button>("infoDefenseButton")),
+      defenseProgressViewer(Part("defenseProgressViewer")),
+      shieldInfoUi(Part("shieldInfoUi")),
+      plantProtectionInfoUi(Part("plantProtectionInfoUi")),
+      rocketInfoUi(Part("rocketInfoUi")),
       shopButtons{&Part<Button>("moneyShopButton"), &Part<Button>("hardMoneyShopButton")} {
   failLevelSlider.acceptsTouches = false;
   menuButton.onClick.DisconnectAll();
   menuButton.onClick.Connect(*this, [this] { OpenSetting(); });
+  infoDefenseButton.onClick.DisconnectAll();
+  infoDefenseButton.onClick.Connect(*this, [this] { OpenInfoDefense(); });
   for (Button* shop : shopButtons) {
     shop->onClick.DisconnectAll();
     shop->onClick.Connect(*this, [this] { OpenShop(); });
@@ -54,6 +62,10 @@ ScreenTopBar::ScreenTopBar()
   onLeavingRun.Connect(*this, [this] { DisableDisplay(); });
   if (VerdantGame::IsAwake()) {
     VerdantGame& game = VerdantGame::Instance();
+    // Before the defences enter their stage, so that they see its first day.
+    shieldInfoUi.Init(game.DefensePlanetController());
+    plantProtectionInfoUi.Init(game.DefensePlanetController());
+    rocketInfoUi.Init(game.DefensePlanetController());
     game.onInitScreens.Connect(*this, [this] { Init(); });
     game.RewardController().onFlight.Connect(*this, [this](RewardTypeEnum type, const std::string&) {
       const bool isHard = type == RewardTypeEnum::HardMoney;
@@ -70,6 +82,7 @@ void ScreenTopBar::Init(Ring* mainSliderImage) {
   populationViewer.Init();
   moneyViewer.Init();
   moneyHardViewer.Init();
+  if (VerdantGame::IsAwake()) defenseProgressViewer.Init(VerdantGame::Instance().DefensePlanetController());
   fertilityViewer.Init();
   averageViewer.Init();
   mortalityViewer.Init();
@@ -163,7 +176,20 @@ void ScreenTopBar::OpenShop() {
   GUIController::Instance().ShowScreen("ScreenShop", false);
 }
 
+void ScreenTopBar::OpenInfoDefense() {
+  PlayClick();
+  GUIController::Instance().ShowScreen<ScreenInfoDefense>(false);
+}
+
 void ScreenTopBar::OnDestroy() {
+  const bool hasGame = VerdantGame::IsAwake();
+  defenseProgressViewer.Release(hasGame);
+  if (hasGame) {
+    DefensePlanetController& defenses = VerdantGame::Instance().DefensePlanetController();
+    shieldInfoUi.Release(defenses);
+    plantProtectionInfoUi.Release(defenses);
+    rocketInfoUi.Release(defenses);
+  }
   moneyViewer.Release();
   moneyHardViewer.Release();
   populationViewer.Release();

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "screens/bars/MoneyViewer.h"
 #include "screens/bars/ParameterViewer.h"
+#include "screens/defense/DefenseWidgets.h"
 
 namespace verdantOrb {
 
@@ -35,6 +36,7 @@ class ScreenTopBar : public GUIScreen, public IDateListener {
 
   void OpenSetting();
   void OpenShop();
+  void OpenInfoDefense();
 
   /// main ÷ (win − lose), which is not the distance from the lose threshold.
   float FailFraction() const;
@@ -62,6 +64,11 @@ class ScreenTopBar : public GUIScreen, public IDateListener {
   Label& multiKoefText;
   Widget& panelDisplayInfo;
   Button& menuButton;
+  Button& infoDefenseButton;
+  DefenseProgressViewer defenseProgressViewer;
+  ShieldInfoUI shieldInfoUi;
+  PlantProtectionInfoUI plantProtectionInfoUi;
+  RocketInfoUI rocketInfoUi;
   std::vector<Button*> shopButtons;
   float failParameter = 0;
   float winParameter = 0;
