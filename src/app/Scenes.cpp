@@ -27,6 +27,8 @@
 #include "screens/defense/ScreenInfoDefense.h"
 #include "screens/end/ScreenLose.h"
 #include "screens/end/ScreenWin.h"
+#include "screens/gun/ScreenInfoMission.h"
+#include "screens/gun/ScreenModeDestroyer.h"
 #include "screens/menu/ScreenMenu.h"
 #include "screens/menu/ScreenSetting.h"
 #include "screens/shop/ScreenNotEnoughMoney.h"
@@ -150,6 +152,8 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenInfoDefense>("ScreenInfoDefense"),
                           GUIController::Template<ScreenBottomBar>("ScreenBottomBar"),
                           GUIController::Template<ScreenModificators>("ScreenModificators"),
+                          GUIController::Template<ScreenModeDestroyer>("ScreenModeDestroyer"),
+                          GUIController::Template<ScreenInfoMission>("ScreenInfoMission"),
                           GUIController::Template<ScreenInfoUpgrade>("ScreenInfoUpgrade"),
                           GUIController::Template<ScreenStorage>("ScreenStorage"),
                           GUIController::Template<ScreenInfoItem>("ScreenInfoItem"),

@@ -2,6 +2,8 @@
 
 #include "core/screens/GUIController.h"
 #include "engine/base/TypeName.h"
+#include "game/VerdantGame.h"
+#include "screens/achievements/ScreenAchievement.h"
 #include "screens/bars/ScreenBottomBar.h"
 
 namespace verdantOrb {
@@ -60,6 +62,29 @@ void ButtonBar::Click() {
   ActivateButton();
   isPulsing = false;
   if (GUIScreen* screen = Target(); screen && screenBottomBar) screenBottomBar->ShowScreen(*screen, this);
+}
+
+void ButtonWithoutWeapon::Click() {
+  if (VerdantGame::IsAwake()) VerdantGame::Instance().ShooterMode = ShooterMode::Default;
+  ButtonBar::Click();
+}
+
+void ButtonAchievement::Click() {
+  if (auto* screen = dynamic_cast<ScreenAchievement*>(Target())) screen->UpdateInfo();
+  ButtonWithoutWeapon::Click();
+}
+
+void ButtonModeDestroyer::Click() {
+  ButtonBar::Click();
+  if (!VerdantGame::IsAwake()) return;
+  VerdantGame& game = VerdantGame::Instance();
+  game.ShooterMode = ShooterMode::Shoot;
+  game.GunController().DisplayGun();
+}
+
+void ButtonModeDestroyer::DeactivateButton() {
+  ButtonBar::DeactivateButton();
+  if (VerdantGame::IsAwake()) VerdantGame::Instance().GunController().HideGun();
 }
 
 }  // namespace verdantOrb

@@ -46,9 +46,16 @@ class ButtonBar : public Component {
   RoutineHandle pulse;
 };
 
-class ButtonModificators : public ButtonBar {
+/// A tab whose screen uses no weapon: the shooter mode goes back to its default when it is opened.
+class ButtonWithoutWeapon : public ButtonBar {
  public:
-  ButtonModificators() : ButtonBar("ScreenModificators") {}
+  using ButtonBar::ButtonBar;
+  void Click() override;
+};
+
+class ButtonModificators : public ButtonWithoutWeapon {
+ public:
+  ButtonModificators() : ButtonWithoutWeapon("ScreenModificators") {}
 };
 class ButtonEvents : public ButtonBar {
  public:
@@ -57,18 +64,21 @@ class ButtonEvents : public ButtonBar {
 class ButtonModeDestroyer : public ButtonBar {
  public:
   ButtonModeDestroyer() : ButtonBar("ScreenModeDestroyer") {}
+  /// The gun slides in while the shooter tab is open, and out when another tab takes its place.
+  void Click() override;
+  void DeactivateButton() override;
 };
-class ButtonStorage : public ButtonBar {
+class ButtonStorage : public ButtonWithoutWeapon {
  public:
-  ButtonStorage() : ButtonBar("ScreenStorage") {}
+  ButtonStorage() : ButtonWithoutWeapon("ScreenStorage") {}
 };
-class ButtonAchievement : public ButtonBar {
+class ButtonAchievement : public ButtonWithoutWeapon {
  public:
-  ButtonAchievement() : ButtonBar("ScreenAchievement") {}
+  ButtonAchievement() : ButtonWithoutWeapon("ScreenAchievement") {}
 };
-class ButtonShop : public ButtonBar {
+class ButtonShop : public ButtonWithoutWeapon {
  public:
-  ButtonShop() : ButtonBar("ScreenShop") {}
+  ButtonShop() : ButtonWithoutWeapon("ScreenShop") {}
 };
 
 /// The screen of the scene whose class has that short name, or null.

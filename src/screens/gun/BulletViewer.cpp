@@ -1,0 +1,151 @@
+#include "screens/gun/BulletViewer.h"
+
+#include "core/data/DataManager.h"
+#include "core/helpers/StringParser.h"
+#include "core/localization/QLocalizationManager.h"
+#include "core/numbers/BigNumber.h"
+#include "engine/ui/LayoutFile.h"
+#include "game/VerdantGame.h"
+
+namespace verdantOrb {
+namespace {
+
+std::string Text(const std::string& key) {
+  return QTools::QLocalizationManager::Instance().GetLocalText(key);
+}
+
+std::string ShortPrice(int64_t value) {
+  BigNumber number;
+  number.SetValue(Numerics::BigInteger(value));
+  return number.Short();
+}
+
+}  // namespace
+
+BulletViewer::BulletViewer(Widget& root)
+    : titleText(root.Find<Label>("titleText")),
+      bulletCounterText(root.Find<Label>("bulletCounterText")),
+      timerText(root.Find<Label>("timerText")),
+      levelGunText(dynamic_cast<Label*>(root.TryFind("levelGunText"))),
+      costGunText(root.Find<Label>("upgradeGunButton/label")),
+      costBulletText(root.Find<Label>("upgradeBulletButton/label")),
+      upgradeGunPanel(root.Find<Widget>("upgradeGunPanel")),
+      contentBullet(root.Find<Widget>("contentBullet")),
+      upgradeGunButton(root.Find<Button>("upgradeGunButton")),
+      upgradeBulletButton(root.Find<Button>("upgradeBulletButton")),
+      fireButton(root.Find<Button>("fireButton")),
+      timerSlider(root.Find<Slider>("timerSlider")) {}
+
+void BulletViewer::Init(const Component& owner, GunController& gunController) {
+  gun = &gunController;
+  DataManager& store = DataManager::Instance();
+  counter.Init(store.Bullet());
+  store.AddBulletListener(*this);
+  store.AddHardMoneyListener(*this);
+  store.AddLanguageListener(*this);
+  gun->AddBulletTimerListener(*this);
+  isListening = true;
+  OnBulletTimer(0, 1);
+  const auto bind = [&](Button& button, auto action) {
+    button.onClick.DisconnectAll();
+    button.onClick.Connect(owner, action);
+  };
+  bind(upgradeGunButton, [this] {
+    Sounds().Play(buttonClickAudioClip);
+    gun->UpgradeGun();
+  });
+  bind(upgradeBulletButton, [this] {
+    Sounds().Play(buttonClickAudioClip);
+    gun->UpgradeBullet();
+  });
+  bind(fireButton, [] {
+    if (VerdantGame::IsAwake()) VerdantGame::Instance().ClickerController().ClickShoot();
+  });
+  fireButton.interactable = gun->IsCanShoot();
+  store.AddBullet(0);
+}
+
+void BulletViewer::Release() {
+  if (!isListening) return;
+  isListening = false;
+  if (DataManager::IsAwake()) {
+    DataManager& store = DataManager::Instance();
+    store.RemoveBulletListener(*this);
+    store.RemoveHardMoneyListener(*this);
+    store.RemoveLanguageListener(*this);
+  }
+  if (GunController::IsAwake()) GunController::Instance().RemoveBulletTimerListener(*this);
+}
+
+void BulletViewer::OnBulletChange(int newBullet, int /*oldBullet*/) { counter.SetNewValue(newBullet); }
+
+void BulletViewer::ShowCounter(int64_t stock) {
+  bulletCounterText.SetText(fmt::format("{0}/{1}", StringParser::GetMoneyStringFormat(stock),
+                                        DataManager::Instance().BulletInfo()->MaxBullet));
+  RefreshIcons();
+}
+
+void BulletViewer::UpdateBullet() {
+  if (counter.UpdateValue()) ShowCounter(counter.CurValue());
+}
+
+void BulletViewer::OnShow() {
+  const DataManager& store = DataManager::Instance();
+  bulletCounterText.SetText(fmt::format("{0}/{1}", store.Bullet(), store.BulletInfo()->MaxBullet));
+  RefreshIcons();
+}
+
+void BulletViewer::RefreshIcons() {
+  const DataManager& store = DataManager::Instance();
+  const int capacity = std::max(store.BulletInfo()->MaxBullet, 0);
+  if (static_cast<int>(bullets.size()) != capacity) {
+    contentBullet.DestroyChildren();
+    bullets.clear();
+    for (int i = 0; i < capacity; ++i) {
+      auto& icon = dynamic_cast<engine::Panel&>(engine::LoadLayout("components/BulletIcon", contentBullet));
+      icon.SetActive(true);
+      bullets.push_back(&icon);
+    }
+  }
+  const int stock = store.Bullet();
+  for (int i = 0; i < capacity; ++i)
+    bullets[static_cast<size_t>(i)]->SetStyle(i < stock ? activeBulletColor : deactiveBulletColor);
+}
+
+void BulletViewer::OnBulletTimer(float timer, float totalTime) {
+  timerText.SetText(StringParser::GetTimeString(timer, false));
+  timerSlider.SetValue(1 - timer / (totalTime == 0 ? 1 : totalTime));
+}
+
+void BulletViewer::OnUpgrade() {
+  if (!gun) return;
+  isMaxGunLvl = gun->IsMaxUpgradeGun();
+  upgradeGunPanel.SetActive(!isMaxGunLvl);
+  if (!isMaxGunLvl) {
+    costGunUpgrade = gun->GetCostUpgradeGun();
+    costGunText.SetText(ShortPrice(costGunUpgrade));
+    if (levelGunText) {
+      levelGunText->SetText(
+          fmt::format("{1} {0}", DataManager::Instance().PlayerData()->InfoGunData->LvlGun, Text(keyLvl)));
+    }
+  }
+  costBulletUpgrade = gun->GetCostUpgradeBullet();
+  costBulletText.SetText(ShortPrice(costBulletUpgrade));
+  CheckCost();
+  RefreshIcons();
+  titleText.SetText(fmt::format("{0}", Text(gun->InfoGun().keyTitle)));
+}
+
+void BulletViewer::CheckCost() {
+  const int64_t crystals = DataManager::Instance().HardMoney();
+  looks.Show(upgradeGunButton, costGunText, crystals >= costGunUpgrade || isMaxGunLvl);
+  looks.Show(upgradeBulletButton, costBulletText, crystals >= costBulletUpgrade);
+}
+
+void BulletViewer::OnMoneyChange(int64_t /*newMoney*/, int64_t /*oldMoney*/) { CheckCost(); }
+
+void BulletViewer::OnLanguageChange(TypeLanguageEnum /*newLanguage*/) {
+  if (gun) titleText.SetText(fmt::format("{0}", Text(gun->InfoGun().keyTitle)));
+}
+
+}  // namespace verdantOrb

@@ -1,0 +1,46 @@
+#include "screens/gun/ScreenInfoMission.h"
+
+#include "core/data/DataManager.h"
+#include "core/game/GameManager.h"
+#include "core/helpers/MathfExt.h"
+#include "core/localization/QLocalizationManager.h"
+#include "core/screens/GUIController.h"
+#include "core/screens/PopupPacing.h"
+
+namespace verdantOrb {
+
+ScreenInfoMission::ScreenInfoMission()
+    : closeButton(Part<Button>("closeButton")),
+      closeSecondButton(Part<Button>("closeSecondButton")),
+      descriptionPeopleText(Part<Label>("descriptionPeopleText")) {
+  for (Button* button : {&closeButton, &closeSecondButton}) {
+    button->onClick.DisconnectAll();
+    button->onClick.Connect(*this, [this] { ClosePopup(); });
+  }
+}
+
+int ScreenInfoMission::PeopleLeft(float loseParameter, float mainParameter) {
+  return MathfExt::RoundBy((loseParameter - mainParameter) / 1000000, 2);
+}
+
+void ScreenInfoMission::ClosePopup() {
+  onPopupClosed();
+  PlayClick();
+  GUIController::Instance().HideScreen(*this);
+}
+
+void ScreenInfoMission::OnShow() {
+  const DataManager& store = DataManager::Instance();
+  const int people = PeopleLeft(store.VerdantOrbData()->LoseParameter, store.MainParameter());
+  descriptionPeopleText.SetText(
+      fmt::format("{0} {1}", people, QTools::QLocalizationManager::Instance().GetLocalText(keyInfoDefeat)));
+  GameManager& game = GameManager::Instance();
+  lastStateGame = game.CurrentStateGame;
+  game.SetStateGame(StateGameEnum::Pause);
+  Root().SetActive(false);
+  Root().SetActive(true);
+}
+
+void ScreenInfoMission::OnHide() { GameManager::Instance().SetStateGame(lastStateGame); }
+
+}  // namespace verdantOrb
