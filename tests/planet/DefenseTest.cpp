@@ -7,6 +7,8 @@
 #include "core/data/DataManager.h"
 #include "planet/defense/DefensePlanetController.h"
 #include "planet/view/Planet3D.h"
+#include "planet/weapons/Projectiles.h"
+#include "planet/weapons/WeaponsRig.h"
 #include "support/EngineTest.h"
 
 namespace verdantOrb {
@@ -301,6 +303,48 @@ TEST_F(DefenseWindowTest, AFreshWindowRecordIsAWindowOnDayZero) {
   EXPECT_THAT(shield.active, ElementsAre(true));
   EXPECT_TRUE(std::isnan(shield.values.at(0))) << "a one-day window has no share ahead to measure";
   EXPECT_THAT(shield.days, ElementsAre(1));
+}
+
+/// The rocket stage over the scene's weapons, with the chance day / 100 and flights of 20 - day / 10 seconds.
+class DefenseRocketTest : public DefenseTest {
+ protected:
+  DefenseRocketTest() { rig.emplace(BuildWeapons(engine::Scenes().Root(), planet)); }
+
+  void StartRockets(int day) {
+    Saved(day, StateDefenseEnum::Rocket, PartDefenseEnum::One, day);
+    auto rockets = Stage<RocketConfig>(StateDefenseEnum::Rocket, StateDefenseEnum::None,
+                                       Parts({{PartDefenseEnum::One, 100000}}));
+    rockets->ActivateRocket = {100, 20, 10};
+    Start({rockets});
+  }
+  /// The flight times of the rockets in the air.
+  static std::vector<float> Flights() {
+    std::vector<float> seconds;
+    for (const RocketDefenseFly* rocket : engine::Scenes().FindAll<RocketDefenseFly>()) {
+      if (rocket->IsFlying()) seconds.push_back(rocket->currentSpeed);
+    }
+    return seconds;
+  }
+
+  std::optional<WeaponsRig> rig;
+};
+
+TEST_F(DefenseRocketTest, PastItsDayFactorEveryDayLaunchesARocketThatFliesShorterByTheDay) {
+  StartRockets(150);
+  EXPECT_THAT(Flights(), ElementsAre(FloatEq(5)));
+  NextDay();
+  EXPECT_THAT(Flights(), testing::UnorderedElementsAre(FloatEq(5), FloatEq(4.9f)));
+}
+
+TEST_F(DefenseRocketTest, OnDayFiftyAboutHalfTheDaysLaunchAFifteenSecondFlight) {
+  StartRockets(0);
+  EXPECT_THAT(Flights(), IsEmpty()) << "no chance on day 0";
+  constexpr int kDraws = 200;
+  for (int i = 0; i < kDraws; ++i) controller.CurrentState()->BaseEffect(50);
+  const auto flights = Flights();
+  EXPECT_THAT(flights, testing::Each(FloatEq(15)));
+  EXPECT_GT(flights.size(), kDraws * 0.4);
+  EXPECT_LT(flights.size(), kDraws * 0.6);
 }
 
 TEST(DefenseWindows, EarlyDaysGiveShortOrEmptyWindows) {
