@@ -190,4 +190,43 @@ void RocketInfoUI::Enable(bool isEnabled) {
       .Then([this, color = theme.ColorOf(deactivateTextColor)] { valueText.SetColor(color); });
 }
 
+DomeInfoUI::DomeInfoUI()
+    : PanelTransform(dynamic_cast<Widget&>(node)),
+      slider(PanelTransform.Find<engine::Slider>("slider")),
+      valueText(PanelTransform.Find<engine::Label>("valueText")) {
+  slider.acceptsTouches = false;
+}
+
+void DomeInfoUI::Init(int colonyId, std::string nameKey) {
+  IsInit = true;
+  id = colonyId;
+  keyName = std::move(nameKey);
+  nameColony = Localised(keyName);
+}
+
+void DomeInfoUI::SetHealth() { SetLook(true); }
+
+void DomeInfoUI::SetProgress() { SetLook(false); }
+
+void DomeInfoUI::SetLook(bool health) {
+  isHealth = health;
+  valueText.SetColor(Theme::Current().ColorOf(isHealth ? healthTextColor : progressTextColor));
+}
+
+void DomeInfoUI::SetValue(float value, int dayEnd) {
+  slider.SetValue(std::clamp(value, 0.f, 1.f));
+  day = dayEnd;
+  ShowText();
+}
+
+void DomeInfoUI::SetLocalization() {
+  if (!IsInit) return;
+  nameColony = Localised(keyName);
+  ShowText();
+}
+
+void DomeInfoUI::ShowText() {
+  verdantOrb::ShowText(valueText, isHealth ? nameColony : fmt::format("{} ({})", nameColony, day));
+}
+
 }  // namespace verdantOrb

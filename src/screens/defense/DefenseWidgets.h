@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Common.h"
 #include "core/localization/ILanguageListener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -153,6 +154,39 @@ class RocketInfoUI : public IRocketState {
   engine::Label& valueText;
   std::string activateTextColor = "fire";
   std::string deactivateTextColor = "text";
+};
+
+/// A colony's chip: its name with the days to its end while it grows, or its name alone while it stands.
+/// Bound to a widget with "slider" and "valueText".
+class DomeInfoUI : public Component {
+ public:
+  DomeInfoUI();
+
+  void Init(int id, std::string nameKey);
+  void Enable(bool isEnabled) { PanelTransform.SetActive(isEnabled); }
+  void SetHealth();
+  void SetProgress();
+  void SetValue(float value, int dayEnd);
+  /// After Init: the name again in the current language.
+  void SetLocalization();
+  int Id() const { return id; }
+
+  engine::Widget& PanelTransform;
+  engine::Slider& slider;
+  engine::Label& valueText;
+  std::string progressTextColor = "crystal";
+  std::string healthTextColor = "go";
+  bool isHealth = false;
+  std::string keyName;
+  std::string nameColony;
+  int day = 0;
+  bool IsInit = false;
+
+ private:
+  void ShowText();
+  void SetLook(bool health);
+
+  int id = 0;
 };
 
 }  // namespace verdantOrb
