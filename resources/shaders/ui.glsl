@@ -64,9 +64,9 @@ void main() {
     float r = length(vLocal);
     float band = abs(r - (outer - thickness * 0.5)) - thickness * 0.5;
     float coverage = clamp(0.5 - band, 0.0, 1.0);
-    // Clockwise from the top.
+    // Clockwise from the top, turned on by the start.
     float angle = atan(vLocal.x, -vLocal.y) / 6.2831853 + 0.5;
-    angle = fract(angle + 0.5);
+    angle = fract(angle + 0.5 - vExtra.z);
     float filled = step(angle, vExtra.y);
     fragColor = mix(vColorB, vColorA, filled) * coverage;
     return;

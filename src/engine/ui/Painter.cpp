@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstddef>
 #include <map>
 
@@ -155,7 +156,8 @@ void Painter::Shadow(const Rect& area, float radius, float blur, Color color, fl
   Emit(grown, {half, corner, blur * scale}, shade, shade, shade, {kShadow, 0, 0, 0}, {-room, room});
 }
 
-void Painter::Ring(const Rect& area, float thickness, float fill, Color filled, Color track, float alpha) {
+void Painter::Ring(const Rect& area, float thickness, float fill, Color filled, Color track, float alpha,
+                   float start) {
   if (area.IsEmpty() || alpha <= 0) return;
   const float scale = PixelsPerUnit();
   const float side = std::min(area.Size().x, area.Size().y);
@@ -163,7 +165,7 @@ void Painter::Ring(const Rect& area, float thickness, float fill, Color filled, 
   const float outer = side * 0.5f * scale;
   const Vec2 room(outer + 1);
   Emit(square, {outer, outer, 0, thickness * scale}, Premultiplied(filled, alpha),
-       Premultiplied(track, alpha), {}, {kRing, Clamp01(fill), 0, 0}, {-room, room});
+       Premultiplied(track, alpha), {}, {kRing, Clamp01(fill), start - std::floor(start), 0}, {-room, room});
 }
 
 void Painter::Quad(const Texture& texture, const Rect& area, const Rect& uv, Color tint, float alpha) {

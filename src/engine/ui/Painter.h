@@ -35,8 +35,9 @@ class Painter {
   void Panel(const Rect& area, const PanelPaint& paint, float alpha);
   /// A blurred rounded rectangle below a panel.
   void Shadow(const Rect& area, float radius, float blur, Color color, float alpha);
-  /// A ring inside the square around its centre, filled clockwise from the top.
-  void Ring(const Rect& area, float thickness, float fill, Color filled, Color track, float alpha);
+  /// A ring inside the square around its centre, filled clockwise from `start` turns past the top.
+  void Ring(const Rect& area, float thickness, float fill, Color filled, Color track, float alpha,
+            float start = 0);
   /// `texture` must live until Flush; uv runs from the top left.
   void Quad(const Texture& texture, const Rect& area, const Rect& uv, Color tint, float alpha);
 

@@ -6,6 +6,7 @@
 #include "core/screens/ScreenMessage.h"
 #include "economy/boxes/BoxController.h"
 #include "game/VerdantGame.h"
+#include "screens/shop/ScreenInfoMode.h"
 #include "screens/storage/EconomyText.h"
 #include "screens/storage/SpriteImage.h"
 #include "screens/storage/VideoOffer.h"
@@ -49,7 +50,12 @@ ItemGlobalShop::ItemGlobalShop()
   if (infoButton) {
     infoButton->onClick.DisconnectAll();
     infoButton->onClick.Connect(*this, [this] {
-      if (currentPurchase) GUIController::Instance().ShowScreen("ScreenInfoMode", false);
+      if (!currentPurchase) return;
+      Sounds().Play(buttonClickAudioClip);
+      auto* popup = GUIController::Instance().FoundScreen<ScreenInfoMode>();
+      if (!popup) return;
+      popup->Init(currentPurchase->gameProduct);
+      GUIController::Instance().ShowScreen(*popup, false);
     });
   }
 }
