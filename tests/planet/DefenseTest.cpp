@@ -363,5 +363,35 @@ TEST(DefenseWindows, EarlyDaysGiveShortOrEmptyWindows) {
   EXPECT_EQ(PlantProtectionWindow({5, 10, 45, 10}, 0).count, -2) << "a window that ends before it starts";
 }
 
+class DefenseFilesTest : public testing_support::EngineTest {};
+
+/// The mode files' stages meet the balance goals: all four met by day 2,000, and windows and flights that
+/// stay sensible to day 20,000.
+TEST_F(DefenseFilesTest, EveryStageIsMetByDayTwoThousandAndStaysFairToDayTwentyThousand) {
+  for (const char* file : {"config/defence/Default.json", "config/defence/GodMode.json"}) {
+    SCOPED_TRACE(file);
+    const auto config = engine::LoadConfig<DefensePlanetConfig>(file);
+    ASSERT_EQ(config.defenseConfigs.size(), 4u);
+    int reached = 0;
+    for (size_t i = 0; i + 1 < config.defenseConfigs.size(); ++i) {
+      const DefenseConfig& stage = *config.defenseConfigs[i];
+      EXPECT_EQ(stage.NextStateDefense, config.defenseConfigs[i + 1]->StateDefense);
+      for (const auto& part : stage.CreateState()->GetParts()) reached += part.dayToNextStep;
+    }
+    EXPECT_LE(reached, 2000) << "the last stage begins on that day";
+    const auto& shield = dynamic_cast<const ShieldConfig&>(*config.defenseConfigs[1]);
+    const auto& rockets = dynamic_cast<const RocketConfig&>(*config.defenseConfigs[2]);
+    for (const int day : {reached, 5000, 10000, 20000}) {
+      const DefenseWindow window = ShieldWindow(shield.ActivateShield, day);
+      const int wait = window.start - day;
+      const int up = window.count + 1;
+      EXPECT_GE(wait, 5) << day;
+      EXPECT_LE(static_cast<float>(up) / static_cast<float>(wait + up), 0.8f) << day;
+      const HelperActivateRocket& launch = rockets.ActivateRocket;
+      EXPECT_GE(launch.baseTime - static_cast<float>(day) / launch.koeTimeN, 5) << day;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace verdantOrb
