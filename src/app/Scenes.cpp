@@ -18,6 +18,8 @@
 #include "planet/view/PlanetView.h"
 #include "platform/ads/DeviceAds.h"
 #include "platform/gameservice/ScreenServiceAchievements.h"
+#include "screens/achievements/ScreenAchievement.h"
+#include "screens/achievements/ScreenNotificationAchievement.h"
 #include "screens/bars/ScreenBottomBar.h"
 #include "screens/bars/ScreenTopBar.h"
 #include "screens/boxes/ScreenGetRewardBox.h"
@@ -161,6 +163,9 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenGetRewardBox>("ScreenGetRewardBox"),
                           GUIController::Template<ScreenDailyBonus>("ScreenDailyBonus"),
                           GUIController::Template<ScreenShop>("ScreenShop"),
+                          GUIController::Template<ScreenAchievement>("ScreenAchievement"),
+                          GUIController::Template<ScreenNotificationAchievement>(
+                              "ScreenNotificationAchievement"),
                           GUIController::Template<ScreenNotEnoughMoney>("ScreenNotEnoughMoney"),
                           GUIController::Template<ScreenUpgradeBonus>("ScreenUpgradeBonus"),
                           GUIController::Template<ScreenWin>("ScreenWin"),
@@ -171,6 +176,13 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
                           GUIController::Template<RateUsManager>("RateUsManager")});
   screens.FoundScreen<ScreenUpgradeBonus>()->Bind(game.BonusStatisticsController(), false);
+  game.AchievementsDisplayController().SetPopup(screens.FoundScreen<ScreenNotificationAchievement>());
+  if (auto* achievements = screens.FoundScreen<ScreenAchievement>()) {
+    // Shown once and faded out: the tab fades it in and out from then on.
+    achievements->Init();
+    screens.ShowScreen(*achievements, false);
+    achievements->NoDisplay(true);
+  }
   game.ClickerController().onRunWon.Connect(game,
                                             [] { GUIController::Instance().ShowScreen<ScreenWin>(false); });
   game.ClickerController().onRunLost.Connect(game,

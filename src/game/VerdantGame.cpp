@@ -37,6 +37,8 @@ VerdantGame::VerdantGame()
       boxController(AddController<verdantOrb::BoxController>(node, "boxController")),
       fortuneWheelController(
           AddController<verdantOrb::FortuneWheelController>(node, "fortuneWheelController")),
+      achievementsDisplayController(AddController<verdantOrb::AchievementsDisplayController>(
+          node, "achievementsDisplayController")),
       defensePlanetController(
           AddController<verdantOrb::DefensePlanetController>(node, "defensePlanetController")),
       newsController(AddController<verdantOrb::NewsController>(node, "newsController")),
@@ -96,6 +98,7 @@ void VerdantGame::StartGame() {
   fortuneWheelController.Init(LoadConfig<LuckyWheelConfig>(kWheelConfigFile));
   ShopCatalog::Instance().SetTargets(&boxController, &fortuneWheelController);
   newsController.Init(LoadConfig<NewsInfoConfig>(modeInfo->NewsInfoConfig));
+  achievementsDisplayController.Init();
   FadeSlide(1, kSlideInSeconds);
   onInitScreens();
   adsPacing.Start(*this);

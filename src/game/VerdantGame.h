@@ -12,6 +12,7 @@
 #include "economy/rewards/RewardController.h"
 #include "economy/wheel/FortuneWheelController.h"
 #include "engine/ui/Widget.h"
+#include "game/AchievementsDisplayController.h"
 #include "game/RateController.h"
 #include "planet/defense/DefensePlanetController.h"
 #include "planet/view/Planet3D.h"
@@ -61,6 +62,9 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::ItemsController& ItemsController() const { return itemsController; }
   verdantOrb::BoxController& BoxController() const { return boxController; }
   verdantOrb::FortuneWheelController& FortuneWheelController() const { return fortuneWheelController; }
+  verdantOrb::AchievementsDisplayController& AchievementsDisplayController() const {
+    return achievementsDisplayController;
+  }
   verdantOrb::DefensePlanetController& DefensePlanetController() const { return defensePlanetController; }
   verdantOrb::NewsController& NewsController() const { return newsController; }
   /// The run's mode, read when the game starts.
@@ -93,6 +97,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::ItemsController& itemsController;
   verdantOrb::BoxController& boxController;
   verdantOrb::FortuneWheelController& fortuneWheelController;
+  verdantOrb::AchievementsDisplayController& achievementsDisplayController;
   verdantOrb::DefensePlanetController& defensePlanetController;
   verdantOrb::NewsController& newsController;
   verdantOrb::GunController& gunController;

@@ -75,6 +75,8 @@ class ButtonStorage : public ButtonWithoutWeapon {
 class ButtonAchievement : public ButtonWithoutWeapon {
  public:
   ButtonAchievement() : ButtonWithoutWeapon("ScreenAchievement") {}
+  /// The rows catch up with the statistics before the tab fades in.
+  void Click() override;
 };
 class ButtonShop : public ButtonWithoutWeapon {
  public:

@@ -4,6 +4,7 @@
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
 #include "game/VerdantGame.h"
+#include "screens/achievements/ScreenAchievement.h"
 #include "screens/common/ReturnToMenu.h"
 #include "screens/upgrades/ScreenModificators.h"
 
@@ -110,8 +111,17 @@ Routine ScreenBottomBar::Disappear() {
 
 void ScreenBottomBar::ShowScreen(GUIScreen& guiScreen, ButtonBar* button) {
   if (currentScreen == &guiScreen) return;
-  if (currentScreen) GUIController::Instance().HideScreen(*currentScreen);
-  GUIController::Instance().ShowScreen(guiScreen, false);
+  // The achievements tab stays open and only fades, so that its rows are made once.
+  if (auto* achievements = dynamic_cast<ScreenAchievement*>(currentScreen)) {
+    achievements->NoDisplay(false);
+  } else if (currentScreen) {
+    GUIController::Instance().HideScreen(*currentScreen);
+  }
+  if (auto* achievements = dynamic_cast<ScreenAchievement*>(&guiScreen)) {
+    achievements->Display();
+  } else {
+    GUIController::Instance().ShowScreen(guiScreen, false);
+  }
   currentScreen = &guiScreen;
   for (ButtonBar* other : buttonBars) {
     if (other != button) other->DeactivateButton();

@@ -1,0 +1,44 @@
+#include "game/AchievementsDisplayController.h"
+
+#include <algorithm>
+
+#include "services/achievements/AchievementsController.h"
+
+namespace verdantOrb {
+
+void AchievementsDisplayController::Init() {
+  if (!AchievementsController::IsAwake()) return;
+  AchievementsController::Instance().SetAchievementListener(this);
+  isListening = true;
+}
+
+void AchievementsDisplayController::OnDestroy() {
+  if (isListening && AchievementsController::IsAwake()) {
+    AchievementsController::Instance().SetAchievementListener(nullptr);
+  }
+}
+
+void AchievementsDisplayController::AchievementsEarned(const std::vector<AchievementNames>& achEarned) {
+  achivEarned = achEarned;
+  StartRoutine(ShowQueue());
+}
+
+Routine AchievementsDisplayController::ShowQueue() {
+  co_await NextFrame();
+  while (!achivEarned.empty()) {
+    co_await Until([this] { return !popup || !popup->IsPopupShown(); });
+    if (popup && AchievementsController::IsAwake()) {
+      const std::vector<AchievementData> table = AchievementsController::Instance().GetAchievementsTable();
+      const auto row = std::ranges::find(table, achivEarned.front(),
+                                         [](const AchievementData& data) { return data.Info.Id; });
+      // A head that cannot be shown stays where it is.
+      if (table.size() >= 2 && row != table.end() && !achivEarned.empty()) {
+        achivEarned.erase(achivEarned.begin());
+        popup->ShowAchievement(row->Info);
+      }
+    }
+    co_await NextFrame();
+  }
+}
+
+}  // namespace verdantOrb
