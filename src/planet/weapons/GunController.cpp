@@ -4,6 +4,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/SavedDate.h"
+#include "engine/Engine.h"
 #include "planet/view/Planet3D.h"
 #include "services/achievements/AchievementsController.h"
 #include "services/analytics/GameAnalytics.h"
@@ -52,6 +53,10 @@ void GunController::Init(GunInfoConfig config) {
   LoadBulletInfo();
   RestoreBullet();
   Store().AddBulletListener(*this);
+  if (!isListening) {
+    // Back from the background, the time away refills as a closed game's does.
+    Engine::Current().onForeground.Connect(*this, [this] { RestoreBullet(); });
+  }
   isListening = true;
   RecomputeDueDate();
   Store().AddBullet(0);

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "core/data/DataManager.h"
+#include "game/VerdantGame.h"
+#include "journeys/ConsentedDevice.h"
+#include "planet/weapons/Projectiles.h"
+#include "playtest/Playtest.h"
+#include "services/achievements/AchievementsController.h"
+
+namespace {
+
+using playtest::Playtest;
+using verdantOrb::AchievementsController;
+using verdantOrb::DataManager;
+using verdantOrb::GunController;
+using verdantOrb::StatisticValues;
+
+class GunJourney : public journeys::ConsentedDevice {
+ protected:
+  /// From the menu of a fresh device to the shooter tab of a new run, with the gun armed.
+  static void OpenGunTab(Playtest& game) {
+    ChooseDefaultMode(game);
+    ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+    ASSERT_FALSE(game.Until("ScreenBottomBar/ButtonModeDestroyer", 10));
+    ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModeDestroyer"));
+    ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 3));
+  }
+
+  static GunController& Gun() { return verdantOrb::VerdantGame::Instance().GunController(); }
+
+  /// A rocket of the planet's defences, once the guns may target it.
+  static verdantOrb::RocketDefenseFly* LaunchTarget(Playtest& game, float seconds) {
+    verdantOrb::Planet3D& planet = *Gun().Planet();
+    planet.StartRocket(seconds);
+    for (int i = 0; i < 120 && planet.RocketList().empty(); ++i) game.Wait(0.05);
+    return planet.RocketList().empty() ? nullptr : planet.RocketList().front();
+  }
+
+  static int Statistic(StatisticValues value) { return AchievementsController::Instance().Value(value); }
+
+  /// Fires once the gun is armed and the button can be tapped, closing an award that comes up meanwhile.
+  static void CloseAward(Playtest& game) {
+    if (!game.Until("ScreenNotificationAchievement/closeButton", 0.1)) {
+      game.Tap("ScreenNotificationAchievement/closeButton");
+      game.Wait(0.5);
+    }
+  }
+
+  static void Fire(Playtest& game) {
+    CloseAward(game);
+    ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 3));
+    ASSERT_FALSE(game.Tap("ScreenModeDestroyer/fireButton"));
+  }
+};
+
+TEST_F(GunJourney, AShotRaisesThePopulationPaysAndSpendsABullet) {
+  Playtest game(Device());
+  OpenGunTab(game);
+  DataManager& store = DataManager::Instance();
+  store.AddBullet(5);
+  const int bullets = store.Bullet();
+  const float main = store.MainParameter();
+  const int64_t money = store.Money();
+  const int shots = Statistic(StatisticValues::ShootN);
+  Fire(game);
+  game.Wait(1.5);
+  EXPECT_EQ(store.Bullet(), bullets - 1);
+  EXPECT_GT(store.MainParameter(), main + 40000) << "the first gun seeds 50,000 to 70,000 people";
+  EXPECT_GT(store.Money(), money);
+  EXPECT_EQ(Statistic(StatisticValues::ShootN), shots + 1);
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+}
+
+TEST_F(GunJourney, EachGunModelShootsADefenceRocketDown) {
+  Playtest game(Device());
+  OpenGunTab(game);
+  DataManager& store = DataManager::Instance();
+  for (const int level : {1, 2}) {
+    if (level == 2) {
+      store.SetHardMoney(1000);
+      CloseAward(game);
+      ASSERT_EQ(game.Tap("ScreenModeDestroyer/upgradeGunButton"), std::nullopt);
+      game.Wait(1.2);  // The old model slides out and the new one in.
+      ASSERT_NE(dynamic_cast<verdantOrb::RocketGunObject*>(Gun().CurrentGunObject()), nullptr);
+    } else {
+      ASSERT_NE(dynamic_cast<verdantOrb::PlasmaGunObject*>(Gun().CurrentGunObject()), nullptr);
+    }
+    store.AddBullet(5);
+    const int downed = Statistic(StatisticValues::DestroyRokcetN);
+    verdantOrb::RocketDefenseFly* rocket = LaunchTarget(game, 6);
+    ASSERT_NE(rocket, nullptr);
+    Fire(game);
+    game.Wait(1.5);
+    EXPECT_TRUE(rocket->IsExploded()) << "gun level " << level;
+    EXPECT_GE(Statistic(StatisticValues::DestroyRokcetN), downed + 1);
+    game.Wait(8);
+    EXPECT_FALSE(store.GetBlockEventData()->Activate) << "a rocket shot down blocks nothing";
+  }
+}
+
+TEST_F(GunJourney, ARocketThatArrivesBlocksThePlayerEventsForFifteenDays) {
+  Playtest game(Device());
+  OpenGunTab(game);
+  DataManager& store = DataManager::Instance();
+  ASSERT_FALSE(store.GetBlockEventData()->Activate);
+  ASSERT_NE(LaunchTarget(game, 2.5f), nullptr);
+  const int day = store.LastDay();
+  game.Wait(2.5);
+  const auto block = store.GetBlockEventData();
+  EXPECT_TRUE(block->Activate);
+  EXPECT_GE(block->EndDayId, day + 15);
+  EXPECT_LE(block->EndDayId, store.LastDay() + 15);
+  EXPECT_THAT(Gun().Planet()->RocketList(), testing::IsEmpty());
+}
+
+TEST_F(GunJourney, BulletsRefillForTheTimeAway) {
+  Playtest game(Device());
+  OpenGunTab(game);
+  DataManager& store = DataManager::Instance();
+  store.AddBullet(100);
+  const int capacity = store.Bullet();
+  store.AddBullet(-capacity);  // The refill starts now.
+  game.Wait(0.5);
+  game.Away(2.25 * Gun().InfoGun().TimeActivate);
+  game.Wait(0.2);
+  EXPECT_EQ(store.Bullet(), 2) << "two whole periods away; the rest is dropped";
+  game.Away(3600);
+  game.Wait(0.2);
+  EXPECT_EQ(store.Bullet(), capacity);
+}
+
+}  // namespace
