@@ -14,33 +14,48 @@ DataManager& Store() { return DataManager::Instance(); }
 
 const DefenseStateData& SavedStage() { return *Store().VerdantOrbData()->DefenseStateData; }
 
-/// The shield's and plant protection's day in their window, told to the planet and the listeners. Every
-/// listener gets one call before any gets the next.
+/// What the shield and plant protection each have of their own: the saved window, its schedule, and what
+/// the planet and the listeners are told.
 template <class Listener>
-struct WindowCalls {
+struct WindowStage {
+  const DefenseWindowData& (*record)();
+  DefenseWindow (*schedule)(const HelperActivateWindow&, int);
+  void (DataManager::*save)(int, int);
+  void (Planet3D::*raise)();
+  void (Planet3D::*lower)();
   void (Listener::*enable)(bool);
   void (Listener::*activate)(bool);
   void (Listener::*value)(float);
   void (Listener::*days)(int);
 };
 
-template <class Listener, class RaisePlanet, class LowerPlanet>
-void ApplyWindow(int day, const DefenseWindowData& window, const engine::ListenerList<Listener>& listeners,
-                 const WindowCalls<Listener>& calls, RaisePlanet raise, LowerPlanet lower) {
-  listeners.Tell(calls.enable, true);
+/// A new window on the first day after the last one ended.
+template <class Listener>
+void ScheduleWindow(const WindowStage<Listener>& stage, const HelperActivateWindow& helper, int day) {
+  if (stage.record().EndDayId >= day) return;
+  const DefenseWindow window = stage.schedule(helper, day);
+  (Store().*stage.save)(window.start, window.count);
+}
+
+/// The day in or out of the saved window, told to the planet and the listeners. Every listener gets one
+/// call before any gets the next.
+template <class Listener>
+void ApplyWindow(const WindowStage<Listener>& stage, int day, Planet3D* planet,
+                 const engine::ListenerList<Listener>& listeners) {
+  listeners.Tell(stage.enable, true);
+  const DefenseWindowData& window = stage.record();
   const int start = window.StartDayId;
   const int end = window.EndDayId;
-  if (day < start || day > end) {
-    lower();
-    listeners.Tell(calls.activate, false);
-    listeners.Tell(calls.value,
+  const bool isIn = day >= start && day <= end;
+  if (planet) (planet->*(isIn ? stage.raise : stage.lower))();
+  listeners.Tell(stage.activate, isIn);
+  if (!isIn) {
+    listeners.Tell(stage.value,
                    1.f - static_cast<float>(start - day - 1) / static_cast<float>(start - window.CurrentDay));
     return;
   }
-  raise();
-  listeners.Tell(calls.activate, true);
-  listeners.Tell(calls.value, static_cast<float>(end - day) / static_cast<float>(end - start));
-  listeners.Tell(calls.days, end - day + 1);
+  listeners.Tell(stage.value, static_cast<float>(end - day) / static_cast<float>(end - start));
+  listeners.Tell(stage.days, end - day + 1);
 }
 
 int Until(const HelperActivateWindow& helper, int day) {
@@ -149,29 +164,36 @@ void BasicState::OnFinish() {
   isActivate = false;
 }
 
+const WindowStage<IShieldStateListener> kShieldWindow{
+    []() -> const DefenseWindowData& { return *Store().VerdantOrbData()->ShieldStateData; },
+    ShieldWindow,
+    &DataManager::SetShieldData,
+    &Planet3D::StartShield,
+    &Planet3D::StopShield,
+    &IShieldStateListener::StartShield,
+    &IShieldStateListener::ActivateShield,
+    &IShieldStateListener::SetStartShield,
+    &IShieldStateListener::SetStartShield};
+
+const WindowStage<IPlantProtectionState> kPlantProtectionWindow{
+    []() -> const DefenseWindowData& { return *Store().VerdantOrbData()->PlantProtectionStateData; },
+    PlantProtectionWindow,
+    &DataManager::SetPlantProtectionData,
+    &Planet3D::ActivatePlantProtection,
+    &Planet3D::DeactivatePlantProtection,
+    &IPlantProtectionState::StartPlantProtection,
+    &IPlantProtectionState::ActivateProtection,
+    &IPlantProtectionState::SetStartProtection,
+    &IPlantProtectionState::SetStartProtection};
+
 void ShieldState::BaseEffect(int currentDay) {
   PartOrLast();
-  if (Store().VerdantOrbData()->ShieldStateData->EndDayId < currentDay) {
-    const DefenseWindow window = ShieldWindow(selfConfig->ActivateShield, currentDay);
-    Store().SetShieldData(window.start, window.count);
-  }
+  ScheduleWindow(kShieldWindow, selfConfig->ActivateShield, currentDay);
   ActivateShield(currentDay);
 }
 
 void ShieldState::ActivateShield(int day) {
-  static const WindowCalls<IShieldStateListener> calls{
-      &IShieldStateListener::StartShield, &IShieldStateListener::ActivateShield,
-      static_cast<void (IShieldStateListener::*)(float)>(&IShieldStateListener::SetStartShield),
-      static_cast<void (IShieldStateListener::*)(int)>(&IShieldStateListener::SetStartShield)};
-  Planet3D* planet = Planet();
-  ApplyWindow(
-      day, *Store().VerdantOrbData()->ShieldStateData, controller->ShieldListeners(), calls,
-      [planet] {
-        if (planet) planet->StartShield();
-      },
-      [planet] {
-        if (planet) planet->StopShield();
-      });
+  ApplyWindow(kShieldWindow, day, Planet(), controller->ShieldListeners());
 }
 
 void RocketState::BaseEffect(int currentDay) {
@@ -184,27 +206,12 @@ void RocketState::BaseEffect(int currentDay) {
 
 void PlantProtectionState::BaseEffect(int currentDay) {
   PartOrLast();
-  if (Store().VerdantOrbData()->PlantProtectionStateData->EndDayId < currentDay) {
-    const DefenseWindow window = PlantProtectionWindow(selfConfig->ActivatePlantProtection, currentDay);
-    Store().SetPlantProtectionData(window.start, window.count);
-  }
+  ScheduleWindow(kPlantProtectionWindow, selfConfig->ActivatePlantProtection, currentDay);
   ActivatePlantProtection(currentDay);
 }
 
 void PlantProtectionState::ActivatePlantProtection(int day) {
-  static const WindowCalls<IPlantProtectionState> calls{
-      &IPlantProtectionState::StartPlantProtection, &IPlantProtectionState::ActivateProtection,
-      static_cast<void (IPlantProtectionState::*)(float)>(&IPlantProtectionState::SetStartProtection),
-      static_cast<void (IPlantProtectionState::*)(int)>(&IPlantProtectionState::SetStartProtection)};
-  Planet3D* planet = Planet();
-  ApplyWindow(
-      day, *Store().VerdantOrbData()->PlantProtectionStateData, controller->PlantProtectionListeners(), calls,
-      [planet] {
-        if (planet) planet->ActivatePlantProtection();
-      },
-      [planet] {
-        if (planet) planet->DeactivatePlantProtection();
-      });
+  ApplyWindow(kPlantProtectionWindow, day, Planet(), controller->PlantProtectionListeners());
 }
 
 }  // namespace verdantOrb
