@@ -33,13 +33,17 @@
 #include "screens/gun/ScreenModeDestroyer.h"
 #include "screens/menu/ScreenMenu.h"
 #include "screens/menu/ScreenSetting.h"
+#include "screens/shop/ScreenInfoMode.h"
 #include "screens/shop/ScreenNotEnoughMoney.h"
 #include "screens/shop/ScreenShop.h"
+#include "screens/storage/ScreenCreateItem.h"
 #include "screens/storage/ScreenInfoItem.h"
 #include "screens/storage/ScreenStorage.h"
 #include "screens/upgrades/ScreenInfoUpgrade.h"
 #include "screens/upgrades/ScreenModificators.h"
 #include "screens/upgrades/ScreenUpgradeBonus.h"
+#include "screens/wheel/ScreenFortuneWheel.h"
+#include "screens/wheel/ScreenInfoBonus.h"
 #include "services/ads/AdmobController.h"
 #include "services/ads/Bannerzone.h"
 #include "services/ads/FakeAdsPanel.h"
@@ -159,10 +163,14 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenInfoUpgrade>("ScreenInfoUpgrade"),
                           GUIController::Template<ScreenStorage>("ScreenStorage"),
                           GUIController::Template<ScreenInfoItem>("ScreenInfoItem"),
+                          GUIController::Template<ScreenCreateItem>("ScreenCreateItem"),
                           GUIController::Template<ScreenInfoBox>("ScreenInfoBox"),
                           GUIController::Template<ScreenGetRewardBox>("ScreenGetRewardBox"),
                           GUIController::Template<ScreenDailyBonus>("ScreenDailyBonus"),
+                          GUIController::Template<ScreenFortuneWheel>("ScreenFortuneWheel"),
+                          GUIController::Template<ScreenInfoBonus>("ScreenInfoBonus"),
                           GUIController::Template<ScreenShop>("ScreenShop"),
+                          GUIController::Template<ScreenInfoMode>("ScreenInfoMode"),
                           GUIController::Template<ScreenAchievement>("ScreenAchievement"),
                           GUIController::Template<ScreenNotificationAchievement>(
                               "ScreenNotificationAchievement"),

@@ -12,6 +12,7 @@
 #include "screens/common/ReturnToMenu.h"
 #include "screens/defense/ScreenInfoDefense.h"
 #include "screens/menu/ScreenSetting.h"
+#include "screens/wheel/ViewerLuckyWheel.h"
 
 namespace verdantOrb {
 namespace {
@@ -47,7 +48,8 @@ ScreenTopBar::ScreenTopBar()
       shieldInfoUi(Part("shieldInfoUi")),
       plantProtectionInfoUi(Part("plantProtectionInfoUi")),
       rocketInfoUi(Part("rocketInfoUi")),
-      shopButtons{&Part<Button>("moneyShopButton"), &Part<Button>("hardMoneyShopButton")} {
+      shopButtons{&Part<Button>("moneyShopButton"), &Part<Button>("hardMoneyShopButton")},
+      viewerLucky(Part("viewerLucky").Add<ViewerLuckyWheel>()) {
   failLevelSlider.acceptsTouches = false;
   menuButton.onClick.DisconnectAll();
   menuButton.onClick.Connect(*this, [this] { OpenSetting(); });
@@ -118,7 +120,10 @@ Routine ScreenTopBar::Flicker() {
   }
 }
 
+void ScreenTopBar::DisplayReward() { viewerLucky.DisplayReward(); }
+
 void ScreenTopBar::DisableDisplay() {
+  viewerLucky.DeactivateRewardPanel();
   Reanimate(panelDisplayInfo).To(panelDisplayInfo.alpha, 0.f, kHideSeconds);
 }
 

@@ -13,6 +13,8 @@
 
 namespace verdantOrb {
 
+class ViewerLuckyWheel;
+
 class ScreenTopBar : public GUIScreen, public IDateListener {
  public:
   ScreenTopBar();
@@ -22,7 +24,7 @@ class ScreenTopBar : public GUIScreen, public IDateListener {
   /// The flicker-in.
   void InitDisplay();
   void DisableDisplay();
-  void DisplayReward() {}
+  void DisplayReward();
   void OnDateChange(DateTime newDate) override;
 
   void ActivateMultiplierDeath(float countX);
@@ -70,6 +72,7 @@ class ScreenTopBar : public GUIScreen, public IDateListener {
   PlantProtectionInfoUI plantProtectionInfoUi;
   RocketInfoUI rocketInfoUi;
   std::vector<Button*> shopButtons;
+  ViewerLuckyWheel& viewerLucky;
   float failParameter = 0;
   float winParameter = 0;
   Ring* failLevelSecondSlider = nullptr;
