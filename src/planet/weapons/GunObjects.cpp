@@ -87,8 +87,10 @@ void PlasmaBulletGun::ShowBeam(bool isShown) {
 
 void PlasmaBulletGun::Reach(float distance) {
   if (!glow) return;
-  glow->position.z = distance / 2;
-  glow->scale.z = distance / 2;
+  // In the beam's own units, which the model's scale stretches.
+  const float local = distance / std::max(node.WorldScale().z, 1e-4f);
+  glow->position.z = local / 2;
+  glow->scale.z = local / 2;
 }
 
 void PlasmaBulletGun::OnUpdate() {
