@@ -156,7 +156,10 @@ void ScreenMenu::CheckSingIn(bool) {
 void ScreenMenu::OnShow() {
   CheckSingIn();
   GameManager& game = GameManager::Instance();
-  const auto signedIn = [this](bool isSignedIn) { CheckSingIn(isSignedIn); };
+  // The answer may come after the menu is gone.
+  const auto signedIn = [self = Handle<ScreenMenu>(this)](bool isSignedIn) {
+    if (self) self->CheckSingIn(isSignedIn);
+  };
   if (Settings().HasKey("singIn")) {
     game.SingInService(signedIn, true);
   } else {
