@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "playtest/Playtest.h"
 #include "support/TempFolder.h"
 
@@ -26,6 +28,22 @@ class ConsentedDevice : public testing::Test {
     ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
     // A fresh device has its first daily bonus waiting once the game is up.
     ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10));
+  }
+
+  /// From the menu of a device with a run to its game, past the interstitial of every later entry.
+  static void ContinueRun(playtest::Playtest& game) {
+    ASSERT_FALSE(game.Until("ScreenMenu/continueButton", 10));
+    ASSERT_FALSE(game.Tap("ScreenMenu/continueButton"));
+    ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 10));
+    ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
+  }
+
+  /// The text of a widget on screen, or a note that it is not shown.
+  static std::string TextOf(playtest::Playtest& game, const std::string& name) {
+    for (const auto& widget : game.Inspect().widgets) {
+      if (widget.name == name) return widget.text;
+    }
+    return "<" + name + " is not shown>";
   }
 
   testing_support::TempFolder dataFolder;

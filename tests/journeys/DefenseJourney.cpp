@@ -26,12 +26,8 @@ class DefenseJourney : public journeys::ConsentedDevice {
     ASSERT_FALSE(game.Until("ScreenTopBar/infoDefenseButton", 10));
   }
 
-  /// The run goes on from the menu, past the interstitial of a later entry.
   static void Continue(Playtest& game) {
-    ASSERT_FALSE(game.Until("ScreenMenu/continueButton", 10));
-    ASSERT_FALSE(game.Tap("ScreenMenu/continueButton"));
-    ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 10));
-    ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
+    ContinueRun(game);
     ASSERT_FALSE(game.Until("ScreenTopBar/infoDefenseButton", 10));
   }
 
@@ -42,12 +38,6 @@ class DefenseJourney : public journeys::ConsentedDevice {
     game.Wait(0.5);
   }
 
-  static std::string TextOf(Playtest& game, const std::string& name) {
-    for (const auto& widget : game.Inspect().widgets) {
-      if (widget.name == name) return widget.text;
-    }
-    return "<" + name + " is not shown>";
-  }
   static bool IsShown(Playtest& game, const std::string& name) {
     const auto widgets = game.Inspect().widgets;
     return std::ranges::any_of(widgets, [&](const auto& widget) { return widget.name == name; });
@@ -145,6 +135,24 @@ TEST_F(DefenseJourney, TheShieldRisesInItsWindowAndFallsAfterIt) {
   EXPECT_FALSE(planet.isShield);
   EXPECT_FALSE(planet.shieldTransform.IsActiveSelf()) << "down a fifth of a second after its window";
   EXPECT_THAT(TextOf(again, "ScreenTopBar/shieldInfoUi/valueText"), testing::EndsWith("%"));
+}
+
+TEST_F(DefenseJourney, TheRaisedShieldStopsAShotAndTheGunSeedsNothing) {
+  Playtest game(Device());
+  StartNewGame(game);
+  ASSERT_FALSE(game.Until("ScreenBottomBar/ButtonModeDestroyer", 10));
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModeDestroyer"));
+  ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 3));
+  ThePlanet().StartShield();
+  game.Wait(0.5);
+  DataManager& store = DataManager::Instance();
+  store.AddBullet(5);
+  const int bullets = store.Bullet();
+  const float main = store.MainParameter();
+  ASSERT_FALSE(game.Tap("ScreenModeDestroyer/fireButton"));
+  game.Wait(1.5);
+  EXPECT_EQ(store.Bullet(), bullets - 1) << "the shot was fired";
+  EXPECT_LE(store.MainParameter(), main) << "and met the shield: a day's decline, no seeded people";
 }
 
 TEST_F(DefenseJourney, TheDefencePopupOpensFromTheTopBarWithARowPerStage) {
