@@ -11,13 +11,13 @@ void DefensePlanetController::OnCreate() { DataManager::Instance().AddDateListen
 
 void DefensePlanetController::OnDestroy() {
   if (DataManager::IsAwake()) DataManager::Instance().RemoveDateListener(*this);
-  if (planet) planet->rocketListeners = nullptr;
+  if (Planet3D* current = planet.Get()) current->rocketListeners = nullptr;
 }
 
 void DefensePlanetController::SetPlanet(Planet3D* newPlanet) {
-  if (planet) planet->rocketListeners = nullptr;
+  if (Planet3D* old = planet.Get()) old->rocketListeners = nullptr;
   planet = newPlanet;
-  if (planet) planet->rocketListeners = &rocketListeners;
+  if (newPlanet) newPlanet->rocketListeners = &rocketListeners;
 }
 
 void DefensePlanetController::Init(DefensePlanetConfig config) {

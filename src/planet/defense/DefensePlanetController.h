@@ -33,7 +33,7 @@ class DefensePlanetController : public engine::Component, public IDateListener {
   /// Where the stages raise satellites, the shield and plant protection and launch rockets; the planet
   /// tells this controller's rocket listeners of its targetable rockets.
   void SetPlanet(Planet3D* planet);
-  Planet3D* Planet() const { return planet; }
+  Planet3D* Planet() const { return planet.Get(); }
 
   /// Builds the mode's stages, restores the saved stage and part, and enters the stage.
   void Init(DefensePlanetConfig config);
@@ -89,7 +89,8 @@ class DefensePlanetController : public engine::Component, public IDateListener {
   DefensePlanetConfig defensePlanetConfig;
   std::map<StateDefenseEnum, DefenseState*> states;
   DefenseState* currentState = nullptr;
-  Planet3D* planet = nullptr;
+  /// The planet may go before the controller when the scene ends.
+  engine::Handle<Planet3D> planet;
 };
 
 }  // namespace verdantOrb
