@@ -36,6 +36,16 @@ uniform float Water_Clearness;
 uniform float Air_Clearness;
 uniform vec4 Cloud_Color;
 uniform float cloudDrift;
+// The player events that run, each from 0 (not shown) to 1, drawn in the colour of its laser.
+uniform float Event1_Effect;
+uniform float Event2_Effect;
+uniform float Event3_Effect;
+uniform float Event4_Effect;
+uniform float Event5_Effect;
+uniform float Event6_Effect;
+uniform float Event7_Effect;
+uniform float Event8_Effect;
+uniform float Event9_Effect;
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 mapPoint;
@@ -46,6 +56,16 @@ const vec3 kDeepWater = vec3(0.015, 0.10, 0.30);
 const vec3 kOliveWater = vec3(0.25, 0.27, 0.11);
 const vec3 kHaze = vec3(1.0, 0.52, 0.18);
 const vec3 kClearAir = vec3(0.32, 0.62, 1.0);
+// The lasers' colours of the nine player events.
+const vec3 kForest = vec3(0.24, 0.86, 0.52);
+const vec3 kOcean = vec3(0.25, 0.82, 1.0);
+const vec3 kSolar = vec3(1.0, 0.82, 0.25);
+const vec3 kPollen = vec3(1.0, 0.65, 0.19);
+const vec3 kRain = vec3(0.35, 0.55, 1.0);
+const vec3 kMeadow = vec3(0.71, 0.48, 1.0);
+const vec3 kAurora = vec3(1.0, 0.42, 0.84);
+const vec3 kWind = vec3(0.37, 0.95, 0.78);
+const vec3 kIce = vec3(0.81, 0.91, 1.0);
 
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
@@ -75,6 +95,11 @@ void main() {
   float murk = smoothstep(mask - 0.15, mask + 0.15, foul * 1.3 - 0.15);
   vec3 water = mix(kDeepWater + day * 0.35, kOliveWater * (0.8 + 0.4 * noise.a), murk);
 
+  // Forest planting: new woods spread through the patches still bare; ocean cleanup: the seas turn clear blue.
+  float bare = 1.0 - lush;
+  land = mix(land, kForest * (0.35 + 0.8 * l), Event1_Effect * 0.55 * bare * (1.0 - ice) * smoothstep(0.2, 0.7, noise.g));
+  water = mix(water, vec3(0.03, 0.30, 0.55) + day * 0.3, Event2_Effect * 0.7);
+
   vec3 surface = mix(land, water, sea);
 
   // Clouds: two drifting fields of baked noise, tinted by the cloud colour.
@@ -83,6 +108,10 @@ void main() {
   float fieldB = texture(noiseMap, mapPoint * vec2(1.0, 1.0) - drift * 0.6 + vec2(0.37, 0.0)).b;
   float cloud = smoothstep(0.50, 0.78, fieldA * 0.7 + fieldB * 0.3);
   vec3 cloudColour = Cloud_Color.rgb;
+  // Rain for the dry lands: fronts of blue-grey rain cloud roll over the land.
+  float front = smoothstep(0.38, 0.62, fieldA) * (1.0 - sea * 0.6);
+  cloud = max(cloud, Event5_Effect * front * 0.75);
+  cloudColour = mix(cloudColour, mix(kRain, vec3(0.62, 0.68, 0.80), 0.6), Event5_Effect * front * 0.7);
 
   vec3 light = lightColour.rgb * lit + ambient;
   vec3 colour = surface * light;
@@ -97,6 +126,27 @@ void main() {
   vec3 city = texture(nightMap, mapPoint).rgb;
   colour += city * vec3(1.0, 0.8, 0.5) * night * (1.0 - cloud * 0.8) * 1.3;
 
+  // Ocean cleanup: the clean seas glitter in the laser's cyan.
+  float ripple = 0.5 + 0.5 * sin(time * 2.2 + noise.g * 40.0 + mapPoint.x * 90.0);
+  colour += kOcean * sea * (1.0 - cloud) * ripple * Event2_Effect * 0.22 * (0.3 + lit);
+  // Clean energy: solar farms catch the sun in golden points on the lit land.
+  vec4 fine = texture(noiseMap, mapPoint * 7.0);
+  float farms = smoothstep(0.80, 0.86, fine.r) * (1.0 - sea) * (1.0 - cloud) * (1.0 - ice);
+  colour += kSolar * farms * Event3_Effect * (0.25 + 1.2 * lit);
+  // Pollinators and meadows: fields blossom in amber and in violet specks, glowing a little at night.
+  float blossom = (1.0 - sea) * (1.0 - cloud) * (1.0 - ice);
+  float twinkle = 0.75 + 0.25 * sin(time * 3.0 + fine.a * 30.0);
+  colour += kPollen * smoothstep(0.78, 0.84, fine.g) * blossom * twinkle * Event4_Effect * (0.3 + 0.8 * lit);
+  colour += kMeadow * smoothstep(0.78, 0.84, fine.b) * blossom * twinkle * Event6_Effect * (0.3 + 0.8 * lit);
+  // Ozone repair: aurora curtains wave over both poles, bright on the night side.
+  float latitude = abs(mapPoint.y - 0.5) * 2.0;
+  float polar = smoothstep(0.62, 0.78, latitude) * (1.0 - smoothstep(0.9, 1.0, latitude));
+  float curtain = 0.5 + 0.5 * sin(mapPoint.x * 48.0 + time * 0.9 + noise.g * 8.0);
+  colour += mix(kAurora, vec3(0.35, 1.0, 0.6), curtain) * polar * curtain * Event7_Effect * (0.25 + 1.1 * night);
+  // Return of the ice: the polar caps grow back toward the middle latitudes.
+  float caps = smoothstep(0.70, 0.80, latitude + (noise.r - 0.5) * 0.12);
+  colour = mix(colour, kIce * (lit * 1.05 + ambient), caps * Event9_Effect * 0.85);
+
   // Air: a veil over the lit side and the rim, from orange haze to clear blue.
   float clear = clamp(Air_Clearness, 0.0, 1.0);
   vec3 airColour = mix(kHaze, kClearAir, clear);
@@ -104,6 +154,9 @@ void main() {
   float daylight = smoothstep(-0.25, 0.4, sun);
   colour = mix(colour, airColour * (0.25 + lit * 0.75), (1.0 - clear) * 0.55 * (0.4 + 0.6 * daylight));
   colour += airColour * rim * (0.25 + 0.95 * daylight);
+  // Fresh winds: bands of clean air stream along the rim.
+  float stream = 0.6 + 0.4 * sin(mapPoint.y * 70.0 + mapPoint.x * 20.0 - time * 1.6);
+  colour += kWind * rim * stream * Event8_Effect * 0.9;
   fragColour = vec4(colour, 1.0);
 }
 #endif

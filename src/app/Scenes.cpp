@@ -29,6 +29,10 @@
 #include "screens/defense/ScreenInfoDefense.h"
 #include "screens/end/ScreenLose.h"
 #include "screens/end/ScreenWin.h"
+#include "screens/events/EventsTab.h"
+#include "screens/events/ScreenEvents.h"
+#include "screens/events/ScreenInfoEvent.h"
+#include "screens/game/ScreenGame.h"
 #include "screens/gun/ScreenInfoMission.h"
 #include "screens/gun/ScreenModeDestroyer.h"
 #include "screens/menu/ScreenMenu.h"
@@ -154,6 +158,7 @@ void BuildGame(Node& root) {
   auto& game = root.AddChild("VerdantGame").Add<VerdantGame>();
   GUIController& screens =
       AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
+                          GUIController::Template<ScreenGame>("ScreenGame"),
                           GUIController::Template<ScreenTopBar>("ScreenTopBar"),
                           GUIController::Template<ScreenInfoDefense>("ScreenInfoDefense"),
                           GUIController::Template<ScreenBottomBar>("ScreenBottomBar"),
@@ -161,6 +166,8 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenModeDestroyer>("ScreenModeDestroyer"),
                           GUIController::Template<ScreenInfoMission>("ScreenInfoMission"),
                           GUIController::Template<ScreenInfoUpgrade>("ScreenInfoUpgrade"),
+                          GUIController::Template<ScreenEvents>("ScreenEvents"),
+                          GUIController::Template<ScreenInfoEvent>("ScreenInfoEvent"),
                           GUIController::Template<ScreenStorage>("ScreenStorage"),
                           GUIController::Template<ScreenInfoItem>("ScreenInfoItem"),
                           GUIController::Template<ScreenCreateItem>("ScreenCreateItem"),
@@ -184,6 +191,8 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
                           GUIController::Template<RateUsManager>("RateUsManager")});
   screens.FoundScreen<ScreenUpgradeBonus>()->Bind(game.BonusStatisticsController(), false);
+  if (auto* bar = screens.FoundScreen<ScreenBottomBar>())
+    bar->node.Add<EventsTab>(*bar, game.EventController());
   game.AchievementsDisplayController().SetPopup(screens.FoundScreen<ScreenNotificationAchievement>());
   if (auto* achievements = screens.FoundScreen<ScreenAchievement>()) {
     // Shown once and faded out: the tab fades it in and out from then on.

@@ -6,6 +6,7 @@
 #include "economy/crafting/ItemsCreateConfig.h"
 #include "economy/shop/ShopCatalog.h"
 #include "engine/files/Config.h"
+#include "planet/view/PlanetEvents.h"
 #include "planet/weapons/WeaponsLook.h"
 #include "services/rateus/InAppReview.h"
 #include "services/rateus/RateUsManager.h"
@@ -28,6 +29,7 @@ VerdantGame::VerdantGame()
       verdantController(AddController<verdantOrb::VerdantController>(node, "verdantController")),
       modificatorsController(
           AddController<verdantOrb::ModificatorsController>(node, "modificatorsController")),
+      eventController(AddController<verdantOrb::EventController>(node, "eventController")),
       rewardController(AddController<verdantOrb::RewardController>(node, "rewardController")),
       bonusStatisticsController(
           AddController<verdantOrb::BonusStatisticsController>(node, "bonusStatisticsController")),
@@ -47,7 +49,12 @@ VerdantGame::VerdantGame()
   onPopupClosed.Connect(*this, [this] { Ads(); });
   clickerController.SetModel(verdantController);
   clickerController.SetIncome(rewardController);
+  eventController.SetModel(verdantController);
+  eventController.Hooks()->bonuses = &bonusStatisticsController;
   clickerController.SetGun(gunController);
+  eventController.SetLaser([this](Color color, std::function<void(bool)> isCanStart) {
+    gunController.ShootLaser(color, std::move(isCanStart));
+  });
   gunController.currentShooterMode = [this] { return ShooterMode; };
   rewardController.SetBonuses(bonusStatisticsController);
   dailyRewardManager.SetRewards(rewardController);
@@ -78,12 +85,16 @@ void VerdantGame::StartGame() {
   if (planet) {
     planet->Init(DataManager::Instance().LastDayInfo()->InfoLayerPlanet);
     planet->onDayClick.Connect(*this, [this] { clickerController.Click(); });
+    ShowEventEffects(*planet, *eventController.Hooks());
+    planet->onBlockEvents.Connect(*this, [this](int days) { eventController.StartBlockEvents(days); });
   }
+  AddModeEvents(*modeInfo, LoadConfig<EventsConfig>(kEventsConfigFile), eventController.Hooks());
   verdantController.Init(*modeInfo);
   clickerController.Init(modeInfo->timeWaitForNewDay, 1);
   rewardController.Init(LoadConfig<RewardConfig>("config/rewards.json"), modeInfo->koefAddMoney,
                         modeInfo->addHardMoney);
   modificatorsController.Init(modeInfo->BaseModificatorConfigs);
+  eventController.Init(modeInfo->EventPlayerConfigs);
   dailyRewardManager.Init(LoadConfig<DailyBonusConfig>(kDailyBonusConfigFile));
   gunController.Init(LoadConfig<GunInfoConfig>(kGunsConfigFile));
   rateController.Init(LoadConfig<RateConfig>(modeInfo->RateConfig));
@@ -92,6 +103,8 @@ void VerdantGame::StartGame() {
   defensePlanetController.SetPlanet(planet);
   defensePlanetController.Init(std::move(defenseConfig));
   itemsController.SetTargets(verdantController, rewardController);
+  itemEffects.SetPlanet(planet);
+  itemsController.SetEffects(&itemEffects);
   itemsController.Init(LoadConfig<ItemsMainConfig>(kItemsConfigFile),
                        LoadConfig<ItemsCreateConfig>(kRecipesConfigFile));
   boxController.Init(LoadConfig<BoxInfoConfig>(kBoxesConfigFile));

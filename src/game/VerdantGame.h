@@ -13,6 +13,7 @@
 #include "economy/wheel/FortuneWheelController.h"
 #include "engine/ui/Widget.h"
 #include "game/AchievementsDisplayController.h"
+#include "game/ItemEffects.h"
 #include "game/RateController.h"
 #include "planet/defense/DefensePlanetController.h"
 #include "planet/view/Planet3D.h"
@@ -23,6 +24,7 @@
 #include "simulation/clock/ClickerController.h"
 #include "simulation/ecology/ModeInfo.h"
 #include "simulation/ecology/VerdantController.h"
+#include "simulation/events/EventController.h"
 #include "simulation/modificators/ModificatorsController.h"
 #include "simulation/news/NewsController.h"
 
@@ -53,6 +55,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::GunController& GunController() const { return gunController; }
   verdantOrb::VerdantController& VerdantController() const { return verdantController; }
   verdantOrb::ModificatorsController& ModificatorsController() const { return modificatorsController; }
+  verdantOrb::EventController& EventController() const { return eventController; }
   verdantOrb::RewardController& RewardController() const { return rewardController; }
   verdantOrb::BonusStatisticsController& BonusStatisticsController() const {
     return bonusStatisticsController;
@@ -90,6 +93,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::ClickerController& clickerController;
   verdantOrb::VerdantController& verdantController;
   verdantOrb::ModificatorsController& modificatorsController;
+  verdantOrb::EventController& eventController;
   verdantOrb::RewardController& rewardController;
   verdantOrb::BonusStatisticsController& bonusStatisticsController;
   verdantOrb::RateController& rateController;
@@ -103,6 +107,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::GunController& gunController;
   std::unique_ptr<verdantOrb::ModeInfo> modeInfo;
   Planet3D* planet = nullptr;
+  verdantOrb::ItemEffects itemEffects{gunController, eventController};
 };
 
 }  // namespace verdantOrb

@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
+#include "planet/view/PlanetEvents.h"
 
 namespace verdantOrb {
 namespace {
@@ -37,7 +38,7 @@ Material HaloMaterial(const PlanetLook& look) {
 Planet3D& Planet3D::Spawn(Node& parent, const PlanetLook& look) {
   Node& root = parent.AddChild("planet");
   root.tag = "Planet";
-  return root.Add<Planet3D>(look);
+  return root.Add<PlanetEarth3D>(look);
 }
 
 Planet3D::Planet3D(const PlanetLook& look)

@@ -16,6 +16,9 @@ class ObjectsPool;
 class RocketDefenseFly;
 struct PoolTemplate;
 
+struct EventLevel;
+struct DefaultModeEventLevel;
+
 class Planet3D : public engine::TouchSphere, public IParameterListener {
  public:
   /// Seconds of each layer tween.
@@ -57,6 +60,12 @@ class Planet3D : public engine::TouchSphere, public IParameterListener {
   void ActivatePlantProtection();
   void DeactivatePlantProtection() { isPlantProtectionActivity = false; }
   const std::vector<SatelliteObject*>& SatelliteList() const { return satelliteList; }
+
+  // The effects of running events, in PlanetEvents.cpp; a planet of its own kind shows them.
+  virtual void EnableEvent(EventPlayerType /*type*/, const EventLevel& /*level*/) {}
+  virtual void DisableEvent(EventPlayerType /*type*/) {}
+  virtual void EnableEvent(EventGameType /*type*/, const DefaultModeEventLevel& /*level*/) {}
+  virtual void DisableEvent(EventGameType /*type*/) {}
 
   // The defence rockets and the hit marks, in PlanetRockets.cpp.
   /// Launches a defence rocket along the path, unless an item blocks rockets; its flight takes

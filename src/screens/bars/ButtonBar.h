@@ -60,6 +60,9 @@ class ButtonModificators : public ButtonWithoutWeapon {
 class ButtonEvents : public ButtonBar {
  public:
   ButtonEvents() : ButtonBar("ScreenEvents") {}
+  /// The gun gives way to the event laser while the events tab is open.
+  void Click() override;
+  void DeactivateButton() override;
 };
 class ButtonModeDestroyer : public ButtonBar {
  public:

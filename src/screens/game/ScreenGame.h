@@ -1,0 +1,55 @@
+// The game screen, always present under the tabs: one chip per player event that is coming or running, in a
+// full panel and in a collapsed one that slide in and out.
+#pragma once
+
+#include <vector>
+
+#include "core/screens/GUIScreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "screens/game/EventInfoUI.h"
+
+namespace verdantOrb {
+
+class ScreenGame : public GUIScreen {
+ public:
+  ScreenGame();
+
+  /// Both chips of the type; nothing when it has them.
+  void AddEvent(EventPlayerType type, const std::string& icon, int countDay);
+  /// The days until the start on both chips.
+  void UpdateInfoEvent(EventPlayerType type, int countDay);
+  /// Removes both chips and refreshes the type's row on the events tab.
+  void DeleteEvent(EventPlayerType type);
+  /// The event panels fade in over 0.1 s, and out over 0.4 s.
+  void InitDisplay();
+  void DisableDisplay();
+  void Init() {}
+  void HideContent();
+  void DisplayContent();
+  void OnShow() override { InitDisplay(); }
+
+  Image& SolarFlareImage() const { return solarFlareImage; }
+  const std::vector<EventInfoUI*>& EventInfo() const { return eventInfo; }
+  const std::vector<EventInfoHideUI*>& EventInfoHide() const { return eventInfoHide; }
+
+  std::string changeStatePanelAudioClip = "swish";
+
+ private:
+  void StopSlides();
+
+  Widget& content;
+  Widget& contentHide;
+  Widget& panelHide;
+  Vec2 needPosPanelHide;
+  Widget& panelDeafult;
+  Vec2 needPosPanelDeafult;
+  Widget& panelDisplayInfo;
+  Button& hideButton;
+  Button& displayButton;
+  Image& solarFlareImage;
+  std::vector<EventInfoUI*> eventInfo;
+  std::vector<EventInfoHideUI*> eventInfoHide;
+};
+
+}  // namespace verdantOrb

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "core/data/DataManager.h"
+#include "engine/scene/SceneTree.h"
+#include "game/VerdantGame.h"
+#include "journeys/ConsentedDevice.h"
+#include "planet/view/PlanetEvents.h"
+#include "planet/weapons/GunObjects.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+using playtest::Playtest;
+using verdantOrb::DataManager;
+using verdantOrb::EventPlayerType;
+
+class EventsJourney : public journeys::ConsentedDevice {
+ protected:
+  /// From the menu of a fresh device to the events tab of a default run.
+  static void OpenEvents(Playtest& game) {
+    ChooseDefaultMode(game);
+    ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+    ASSERT_FALSE(game.Until("ScreenBottomBar/ButtonEvents", 10));
+    ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonEvents"));
+    ASSERT_FALSE(game.Until("ScreenEvents/Event1/startButton", 5));
+  }
+
+  /// From the menu of a device with a run to its game, past the interstitial of a later entry.
+  static void Continue(Playtest& game) {
+    ASSERT_FALSE(game.Until("ScreenMenu/continueButton", 10));
+    ASSERT_FALSE(game.Tap("ScreenMenu/continueButton"));
+    ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 10));
+    ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
+  }
+
+  static std::string TextOf(Playtest& game, const std::string& name) {
+    for (const auto& widget : game.Inspect().widgets) {
+      if (widget.name == name) return widget.text;
+    }
+    return "<" + name + " is not shown>";
+  }
+
+  /// Runs until the widget is visible, tappable or not.
+  static bool UntilShown(Playtest& game, const std::string& name, double seconds) {
+    for (double waited = 0; waited <= seconds; waited += 0.25) {
+      for (const auto& widget : game.Inspect().widgets) {
+        if (widget.name == name) return true;
+      }
+      game.Wait(0.25);
+    }
+    return false;
+  }
+
+  static bool IsShown(Playtest& game, const std::string& name) { return UntilShown(game, name, 0); }
+
+  static float Effect(const std::string& property) {
+    auto* planet = engine::Scenes().FindFirst<verdantOrb::PlanetEarth3D>();
+    return planet && planet->newMaterialPlanet ? planet->newMaterialPlanet->Float(property) : -1;
+  }
+
+  static verdantOrb::EventController& Events() {
+    return verdantOrb::VerdantGame::Instance().EventController();
+  }
+};
+
+TEST_F(EventsJourney, AStartedEventFiresItsLaserShowsItsChipAndEffectAndEndsAfterARestart) {
+  {
+    Playtest game(Device());
+    OpenEvents(game);
+    const int64_t price = Events().GetInfoLevelEvent(EventPlayerType::Event1)->CostStart;
+    EXPECT_EQ(TextOf(game, "ScreenEvents/Event1/costStartText"), "🪙 " + std::to_string(price));
+    ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
+    const auto* laser = verdantOrb::VerdantGame::Instance().GunController().LaserGun();
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->shootParticleSystem.look.startColour, Events().GetLaserColor(EventPlayerType::Event1));
+    ASSERT_TRUE(UntilShown(game, "ScreenGame/panelHide/Event1", 10))
+        << "the chip comes once the laser has hit";
+    EXPECT_TRUE(game.WhyNotTappable("ScreenEvents/Event1/startButton")) << "a running event starts no more";
+    ASSERT_FALSE(game.Tap("ScreenGame/hideButton"));
+    ASSERT_FALSE(game.Until("ScreenGame/panelDeafult/Event1", 2)) << "the full chip explains the event";
+    game.Wait(5);
+    const auto record = DataManager::Instance().GetInfoActivateEvent(EventPlayerType::Event1);
+    ASSERT_TRUE(record->IsActivate);
+    EXPECT_LE(record->StartDayId, DataManager::Instance().LastDay());
+    EXPECT_EQ(TextOf(game, "ScreenGame/panelDeafult/Event1/dayText"), "On");
+    EXPECT_GT(Effect("Event1_Effect"), 0.5f) << "the new woods show on the planet";
+    EXPECT_EQ(Effect("Event2_Effect"), 0);
+    EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+  }
+  Playtest again(Device());
+  Continue(again);
+  ASSERT_TRUE(UntilShown(again, "ScreenGame/panelHide/Event1", 5)) << "the running event's chip comes back";
+  again.Wait(12);
+  EXPECT_FALSE(DataManager::Instance().GetInfoActivateEvent(EventPlayerType::Event1)->IsActivate);
+  EXPECT_FALSE(IsShown(again, "ScreenGame/panelHide/Event1")) << "the chip has gone";
+  EXPECT_LT(Effect("Event1_Effect"), 0.1f);
+  ASSERT_FALSE(again.Tap("ScreenBottomBar/ButtonEvents"));
+  ASSERT_FALSE(again.Until("ScreenEvents/Event1/startButton", 5)) << "the event may start again";
+}
+
+TEST_F(EventsJourney, AnUpgradeCountsDownOrIsFinishedAtOnceForCrystals) {
+  Playtest game(Device());
+  OpenEvents(game);
+  DataManager::Instance().SetMoney(100000);
+  DataManager::Instance().SetHardMoney(20);
+  ASSERT_FALSE(game.Tap("ScreenEvents/Event1/upgradeButton"));
+  ASSERT_FALSE(game.Until("ScreenEvents/Event1/speedingButton", 1)) << "the speed-up shows at once";
+  const int full = Events().GetInfoLevelEvent(EventPlayerType::Event1)->CostSpeedingUpgrade;
+  EXPECT_EQ(TextOf(game, "ScreenEvents/Event1/costSpeedingUpgradeText"), "💎 " + std::to_string(full))
+      << "the full price from the first frame";
+  ASSERT_FALSE(game.Tap("ScreenEvents/Event1/speedingButton"));
+  EXPECT_EQ(DataManager::Instance().GetLevel(EventPlayerType::Event1), 2);
+  EXPECT_EQ(DataManager::Instance().HardMoney(), 20 - full);
+  EXPECT_EQ(TextOf(game, "ScreenEvents/Event1/levelText"), "Level 2");
+
+  ASSERT_FALSE(game.Tap("ScreenEvents/Event1/upgradeButton"));
+  const double seconds = Events().GetRemainingUpgrade(EventPlayerType::Event1);
+  EXPECT_GT(seconds, 10);
+  game.Wait(seconds / 2);
+  EXPECT_NE(TextOf(game, "ScreenEvents/Event1/timerText"), "");
+  EXPECT_LT(Events().GetSpeedUpPrice(EventPlayerType::Event1), full + 1);
+  game.Wait(seconds / 2 + 1);
+  EXPECT_EQ(DataManager::Instance().GetLevel(EventPlayerType::Event1), 3);
+  ASSERT_FALSE(game.Until("ScreenEvents/Event1/upgradeButton", 1));
+  EXPECT_EQ(TextOf(game, "ScreenEvents/Event1/levelText"), "Level 3");
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+}
+
+TEST_F(EventsJourney, ABlockByAnArrivedRocketIsLiftedByCrystalsOrByAVideo) {
+  Playtest game(Device());
+  OpenEvents(game);
+  DataManager::Instance().SetHardMoney(5);
+  auto* planet = engine::Scenes().FindFirst<verdantOrb::PlanetEarth3D>();
+  ASSERT_NE(planet, nullptr);
+  planet->onBlockEvents(15);  // what a defence rocket at the end of its path does
+  ASSERT_FALSE(game.Until("ScreenEvents/unlockDamageHardButton", 2));
+  EXPECT_EQ(TextOf(game, "ScreenEvents/messageBlockText"), "16 d");
+  ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
+  EXPECT_FALSE(DataManager::Instance().GetInfoActivateEvent(EventPlayerType::Event1)->UserActivate)
+      << "no start while blocked";
+
+  game.Wait(2);  // a day or two of the block have passed
+  ASSERT_FALSE(game.Tap("ScreenEvents/unlockDamageHardButton"));
+  EXPECT_EQ(DataManager::Instance().HardMoney(), 4);
+  EXPECT_FALSE(Events().IsBlockEvent());
+  game.Wait(0.5);
+  EXPECT_TRUE(game.WhyNotTappable("ScreenEvents/unlockDamageHardButton")) << "the block panel has gone";
+
+  planet->onBlockEvents(15);
+  ASSERT_FALSE(game.Until("ScreenEvents/unlockDamageAdsButton", 2));
+  ASSERT_FALSE(game.Tap("ScreenEvents/unlockDamageAdsButton"));
+  ASSERT_FALSE(game.Until("DeviceAdCard/collectButton", 8));
+  ASSERT_FALSE(game.Tap("DeviceAdCard/collectButton"));
+  game.Wait(0.5);
+  EXPECT_FALSE(Events().IsBlockEvent());
+  EXPECT_FALSE(DataManager::Instance().GetBlockEventData()->Activate);
+  ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
+  ASSERT_TRUE(UntilShown(game, "ScreenGame/panelHide/Event1", 10)) << "events start again";
+}
+
+}  // namespace
