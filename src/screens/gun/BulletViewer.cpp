@@ -58,7 +58,9 @@ void BulletViewer::Init(const Component& owner, GunController& gunController) {
     Sounds().Play(buttonClickAudioClip);
     gun->UpgradeBullet();
   });
-  bind(fireButton, [] {
+  bind(fireButton, [this] {
+    // A tap on an empty stock fires nothing; it is heard as such.
+    if (!gun->IsUnlimitedShoot() && DataManager::Instance().Bullet() <= 0) Sounds().Play(emptyClip);
     if (VerdantGame::IsAwake()) VerdantGame::Instance().ClickerController().ClickShoot();
   });
   fireButton.interactable = gun->IsCanShoot();

@@ -55,6 +55,7 @@ class BulletViewer : public IBulletListener,
   std::string deactiveBulletColor = "bulletOff";
   PriceLooks looks{.canBuyTransformColor = "crystal"};
   std::string buttonClickAudioClip = "click";
+  std::string emptyClip = "empty";
   std::string keyLvl = "lvl";
 
  private:
