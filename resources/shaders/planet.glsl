@@ -97,7 +97,7 @@ void main() {
 
   // Forest planting: new woods spread through the patches still bare; ocean cleanup: the seas turn clear blue.
   float bare = 1.0 - lush;
-  land = mix(land, kForest * (0.35 + 0.8 * l), Event1_Effect * 0.55 * bare * (1.0 - ice) * smoothstep(0.2, 0.7, noise.g));
+  land = mix(land, kForest * (0.35 + 0.8 * l), Event1_Effect * 0.85 * bare * (1.0 - ice) * smoothstep(0.15, 0.55, noise.g));
   water = mix(water, vec3(0.03, 0.30, 0.55) + day * 0.3, Event2_Effect * 0.7);
 
   vec3 surface = mix(land, water, sea);
@@ -126,26 +126,10 @@ void main() {
   vec3 city = texture(nightMap, mapPoint).rgb;
   colour += city * vec3(1.0, 0.8, 0.5) * night * (1.0 - cloud * 0.8) * 1.3;
 
-  // Ocean cleanup: the clean seas glitter in the laser's cyan.
-  float ripple = 0.5 + 0.5 * sin(time * 2.2 + noise.g * 40.0 + mapPoint.x * 90.0);
-  colour += kOcean * sea * (1.0 - cloud) * ripple * Event2_Effect * 0.22 * (0.3 + lit);
-  // Clean energy: solar farms catch the sun in golden points on the lit land.
-  vec4 fine = texture(noiseMap, mapPoint * 7.0);
-  float farms = smoothstep(0.80, 0.86, fine.r) * (1.0 - sea) * (1.0 - cloud) * (1.0 - ice);
-  colour += kSolar * farms * Event3_Effect * (0.25 + 1.2 * lit);
-  // Pollinators and meadows: fields blossom in amber and in violet specks, glowing a little at night.
-  float blossom = (1.0 - sea) * (1.0 - cloud) * (1.0 - ice);
-  float twinkle = 0.75 + 0.25 * sin(time * 3.0 + fine.a * 30.0);
-  colour += kPollen * smoothstep(0.78, 0.84, fine.g) * blossom * twinkle * Event4_Effect * (0.3 + 0.8 * lit);
-  colour += kMeadow * smoothstep(0.78, 0.84, fine.b) * blossom * twinkle * Event6_Effect * (0.3 + 0.8 * lit);
-  // Ozone repair: aurora curtains wave over both poles, bright on the night side.
-  float latitude = abs(mapPoint.y - 0.5) * 2.0;
-  float polar = smoothstep(0.62, 0.78, latitude) * (1.0 - smoothstep(0.9, 1.0, latitude));
-  float curtain = 0.5 + 0.5 * sin(mapPoint.x * 48.0 + time * 0.9 + noise.g * 8.0);
-  colour += mix(kAurora, vec3(0.35, 1.0, 0.6), curtain) * polar * curtain * Event7_Effect * (0.25 + 1.1 * night);
   // Return of the ice: the polar caps grow back toward the middle latitudes.
-  float caps = smoothstep(0.70, 0.80, latitude + (noise.r - 0.5) * 0.12);
-  colour = mix(colour, kIce * (lit * 1.05 + ambient), caps * Event9_Effect * 0.85);
+  float latitude = abs(mapPoint.y - 0.5) * 2.0;
+  float caps = smoothstep(0.52, 0.64, latitude + (noise.r - 0.5) * 0.16);
+  colour = mix(colour, kIce * (lit * 1.1 + ambient + 0.1), caps * Event9_Effect * 0.9);
 
   // Air: a veil over the lit side and the rim, from orange haze to clear blue.
   float clear = clamp(Air_Clearness, 0.0, 1.0);
@@ -154,9 +138,27 @@ void main() {
   float daylight = smoothstep(-0.25, 0.4, sun);
   colour = mix(colour, airColour * (0.25 + lit * 0.75), (1.0 - clear) * 0.55 * (0.4 + 0.6 * daylight));
   colour += airColour * rim * (0.25 + 0.95 * daylight);
-  // Fresh winds: bands of clean air stream along the rim.
-  float stream = 0.6 + 0.4 * sin(mapPoint.y * 70.0 + mapPoint.x * 20.0 - time * 1.6);
-  colour += kWind * rim * stream * Event8_Effect * 0.9;
+  // Fresh winds: clean air streams along the rim.
+  float stream = 0.8 + 0.2 * sin(mapPoint.y * 30.0 + mapPoint.x * 12.0 - time * 1.6);
+  colour += kWind * rim * stream * Event8_Effect * 0.55;
+  // The events that glow, over the air so that a hazy sky does not hide them.
+  // Ocean cleanup: the clean seas shimmer softly in the laser's cyan.
+  float shimmer = 0.6 + 0.4 * sin(time * 1.5 + noise.a * 12.0);
+  colour += kOcean * sea * (1.0 - cloud) * shimmer * Event2_Effect * 0.12 * (0.3 + lit);
+  // Clean energy: solar farms catch the sun in golden points on the lit land.
+  float dry = (1.0 - sea) * (1.0 - cloud * 0.7) * (1.0 - ice);
+  float farms = smoothstep(0.70, 0.76, noise.b) * smoothstep(0.45, 0.6, noise.a);
+  colour += kSolar * farms * dry * Event3_Effect * (0.25 + 1.1 * lit) * (0.8 + 0.2 * sin(time * 4.0 + noise.r * 30.0));
+  // Pollinators and meadows: fields blossom in amber and in violet specks, glowing a little at night.
+  float twinkle = 0.75 + 0.25 * sin(time * 3.0 + noise.g * 30.0);
+  float amber = smoothstep(0.66, 0.72, noise.r) * smoothstep(0.35, 0.55, noise.b);
+  float violet = smoothstep(0.66, 0.72, noise.a) * smoothstep(0.35, 0.55, noise.g);
+  colour += kPollen * amber * dry * twinkle * Event4_Effect * (0.35 + 0.9 * lit);
+  colour += kMeadow * violet * dry * twinkle * Event6_Effect * (0.35 + 0.9 * lit);
+  // Ozone repair: aurora curtains wave over both poles, bright on the night side.
+  float polar = smoothstep(0.42, 0.6, latitude) * (1.0 - smoothstep(0.88, 1.0, latitude));
+  float curtain = 0.5 + 0.5 * sin(mapPoint.x * 40.0 + time * 0.9 + noise.g * 8.0);
+  colour += mix(kAurora, vec3(0.35, 1.0, 0.6), curtain) * polar * curtain * Event7_Effect * (0.3 + 0.9 * night);
   fragColour = vec4(colour, 1.0);
 }
 #endif

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   app.add_flag("--ruined", isRuined, "every layer at its worst");
   app.add_option("--frames", frames, "frames to time");
   app.add_option("--scene", scene, "whose placement: menu, game or loading");
+  std::vector<std::string> events;
+  app.add_option("--event", events, "a player event shown at full strength, such as Event3; may be repeated");
   CLI11_PARSE(app, argc, argv);
 
   const auto dataFolder = std::filesystem::temp_directory_path() / fmt::format("planet-frame-{}", ::getpid());
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
         root, PlanetsConfig::Shared()->Find(verdantOrb::NamePlanet::Earth).mainPlanet);
     const float bad = isRuined ? 1.0f : 0.0f;
     planet.SetLayerPlanet(verdantOrb::MakeLive<verdantOrb::InfoLayer>(1 - bad, bad, 1 - bad, 1 - bad));
+    for (const std::string& event : events) planet.newMaterialPlanet->Float(event + "_Effect") = 1;
     for (int i = 0; i < 150; ++i) host.RunFrame(game);  // The layer tweens are done.
 
     engine::Window window("planet", host.viewport.pixels, engine::Window::Kind::Offscreen);
