@@ -6,6 +6,7 @@
 #include "core/helpers/CustomToast.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
+#include "core/screens/SituationalTips.h"
 #include "core/screens/ScreenMessage.h"
 #include "core/screens/ScreenMessageExit.h"
 #include "engine/files/Config.h"
@@ -49,6 +50,7 @@
 #include "screens/wheel/ScreenFortuneWheel.h"
 #include "screens/wheel/ScreenInfoBonus.h"
 #include "services/ads/AdmobController.h"
+#include "services/analytics/GameAnalytics.h"
 #include "services/ads/Bannerzone.h"
 #include "services/ads/FakeAdsPanel.h"
 #include "services/consent/PolicyManager.h"
@@ -72,6 +74,15 @@ Canvas& AddCanvasWithSky(Node& root) {
 Node& AddPlanetView(Node& root, const std::string& scene) {
   root.AddChild("PlanetView").Add<PlanetView>(PlanetsConfig::Shared()->PlacementOf(scene));
   return root.AddChild("PlanetSpawn");
+}
+
+/// The tutorial's tips, above the screens; one controller per scene.
+void AddTips(Node& root) {
+  auto& canvas = root.AddChild("TipsCanvas").Add<Canvas>(Canvas::kDefaultOrder + 40);
+  LoadLayout("ScreenTips", canvas.Root());
+  auto& tips = root.AddChild("SituationalTipsController").Add<SituationalTipsController>();
+  tips.SetCanvas(canvas.Root());
+  tips.onStepEnded.Connect(tips, [](StepTutorEnum step) { GameAnalytics::EndStepTutor(step); });
 }
 
 void BuildConsent(Node& root) {
@@ -140,6 +151,7 @@ void BuildMenu(Node& root) {
   screens.ShowScreen<ScreenMenu>(false);
   screens.FoundScreen<ScreenUpgradeBonus>()->Bind(
       root.AddChild("BonusStatisticsController").Add<BonusStatisticsController>(), true);
+  AddTips(root);
   AddAdvertising(root);
   Node& spawnPlanet = AddPlanetView(root, kMenuScene);
   const LoadingScene& loading = AddLoadingView(root, false, spawnPlanet);
@@ -191,6 +203,7 @@ void BuildGame(Node& root) {
                           GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
                           GUIController::Template<RateUsManager>("RateUsManager")});
   screens.FoundScreen<ScreenUpgradeBonus>()->Bind(game.BonusStatisticsController(), false);
+  AddTips(root);
   if (auto* bar = screens.FoundScreen<ScreenBottomBar>())
     bar->node.Add<EventsTab>(*bar, game.EventController());
   game.AchievementsDisplayController().SetPopup(screens.FoundScreen<ScreenNotificationAchievement>());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/screens/ScreenMessageExit.h"
+#include "core/screens/SituationalTips.h"
 #include "engine/ui/LayoutFile.h"
 
 namespace verdantOrb {
@@ -89,7 +90,8 @@ void GUIController::SortByLayer() {
 
 void GUIController::OnUpdate() {
   if (!Input().WasPressed(Key::Back)) return;
-  if (hideTipsForce && hideTipsForce()) return;
+  // A tip on screen takes the back key first.
+  if (SituationalTipsController::IsAwake() && SituationalTipsController::Instance().HideForce()) return;
   for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
     if ((*screen)->IsShowed() && !(*screen)->ignoreLastScreen) return (*screen)->BackButton();
   }

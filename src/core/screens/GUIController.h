@@ -72,9 +72,6 @@ class GUIController : public Singleton<GUIController> {
   std::vector<ScreenTemplate> screenPrefabs;
   std::vector<GUIScreen*> currentScreens;
 
-  /// Asked first by the back key: true when it closed a tutorial tip, which is then all the key does.
-  static inline std::function<bool()> hideTipsForce;
-
  protected:
   void OnUpdate() override;
 
