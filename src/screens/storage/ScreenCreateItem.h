@@ -66,6 +66,7 @@ class ScreenCreateItem : public GUIScreen, public IMoneyListener {
   Widget& panelButton;
   Widget& choosePanel;
   Widget& content;
+  /// The slots' frames: the slot buttons themselves.
   Panel& selectOneImage;
   Panel& selectTwoImage;
   Widget& finalPanel;
