@@ -31,5 +31,7 @@ RichText ParseRichText(std::string_view source, CharStyle base);
 
 /// The code points of UTF-8 text; each malformed sequence becomes one U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Adds one code point to UTF-8 text.
+void AppendUtf8(std::string& text, char32_t code);
 
 }  // namespace engine
