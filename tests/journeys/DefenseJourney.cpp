@@ -137,6 +137,36 @@ TEST_F(DefenseJourney, TheShieldRisesInItsWindowAndFallsAfterIt) {
   EXPECT_THAT(TextOf(again, "ScreenTopBar/shieldInfoUi/valueText"), testing::EndsWith("%"));
 }
 
+TEST_F(DefenseJourney, InTheFinalStageTheBarSaysAllIsUpAndTheRocketChipCountsTheRocketsInRange) {
+  {
+    Playtest game(Device());
+    StartNewGame(game);
+  }
+  Playtest again(Device());
+  ASSERT_FALSE(again.Until("ScreenMenu/continueButton", 10));
+  DataManager& store = DataManager::Instance();
+  store.SetPartStateDefense(store.LastDay(), StateDefenseEnum::PlantProtection, PartDefenseEnum::Two);
+  Continue(again);
+  EXPECT_TRUE(IsShown(again, "ScreenTopBar/hideText"));
+  EXPECT_FALSE(IsShown(again, "ScreenTopBar/countDayText"));
+  EXPECT_TRUE(IsShown(again, "ScreenTopBar/plantProtectionInfoUi"));
+  EXPECT_FALSE(IsShown(again, "ScreenTopBar/rocketInfoUi")) << "no rocket in range yet";
+
+  Planet3D& planet = ThePlanet();
+  planet.StartRocket(4);
+  for (int i = 0; i < 60 && planet.RocketList().empty(); ++i) again.Wait(0.05);
+  ASSERT_EQ(planet.RocketList().size(), 1u);
+  EXPECT_EQ(TextOf(again, "ScreenTopBar/rocketInfoUi/valueText"), "1");
+  for (int i = 0; i < 120 && !planet.RocketList().empty(); ++i) again.Wait(0.05);
+  again.Wait(0.1);
+  EXPECT_FALSE(IsShown(again, "ScreenTopBar/rocketInfoUi")) << "hidden once the last one has left";
+
+  OpenDefencePopup(again);
+  EXPECT_EQ(TextOf(again, "ScreenInfoDefense/infoNextStateText"), "Every defence is in force");
+  EXPECT_EQ(TextOf(again, "ScreenInfoDefense/titleText"), "Plant protection");
+  EXPECT_THAT(DefenceProblems(again), testing::IsEmpty());
+}
+
 TEST_F(DefenseJourney, TheRaisedShieldStopsAShotAndTheGunSeedsNothing) {
   Playtest game(Device());
   StartNewGame(game);
