@@ -11,6 +11,7 @@
 #include "screens/bars/ShownText.h"
 #include "screens/common/ReturnToMenu.h"
 #include "screens/defense/ScreenInfoDefense.h"
+#include "screens/gun/ScreenInfoMission.h"
 #include "screens/menu/ScreenSetting.h"
 #include "screens/wheel/ViewerLuckyWheel.h"
 
@@ -55,6 +56,13 @@ ScreenTopBar::ScreenTopBar()
   menuButton.onClick.Connect(*this, [this] { OpenSetting(); });
   infoDefenseButton.onClick.DisconnectAll();
   infoDefenseButton.onClick.Connect(*this, [this] { OpenInfoDefense(); });
+  // The population readout opens the mission: how far the planet stands from its loss.
+  auto& infoMissiinButton = Part<Button>("infoMissiinButton");
+  infoMissiinButton.onClick.DisconnectAll();
+  infoMissiinButton.onClick.Connect(*this, [this] {
+    PlayClick();
+    GUIController::Instance().ShowScreen<ScreenInfoMission>(false);
+  });
   for (Button* shop : shopButtons) {
     shop->onClick.DisconnectAll();
     shop->onClick.Connect(*this, [this] { OpenShop(); });
