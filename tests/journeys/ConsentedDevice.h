@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "playtest/Playtest.h"
@@ -28,6 +29,22 @@ class ConsentedDevice : public testing::Test {
     ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
     // A fresh device has its first daily bonus waiting once the game is up.
     ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10));
+  }
+
+  /// Closes the popup of an award just earned, when one comes up within that time.
+  static void DismissAward(playtest::Playtest& game, double seconds = 1) {
+    if (!game.Until("ScreenNotificationAchievement/closeButton", seconds)) {
+      game.Wait(0.5);
+      EXPECT_FALSE(game.Tap("ScreenNotificationAchievement/closeButton"));
+      game.Wait(0.5);
+    }
+  }
+
+  /// Written only where VERDANT_SHOTS names a folder, for looking at a screen by eye.
+  static void Shoot(playtest::Playtest& game, const std::string& name) {
+    if (const char* folder = std::getenv("VERDANT_SHOTS")) {
+      EXPECT_FALSE(game.Shot(std::string(folder) + "/" + name));
+    }
   }
 
   /// From the menu of a device with a run to its game, past the interstitial of every later entry.
