@@ -60,6 +60,8 @@ void ScreenInfoMode::Init(GameProductEnum gameProduct) {
 }
 
 void ScreenInfoMode::UpdateItem(const PurchaseInfo&) {
+  // A second press while the popup fades out buys nothing.
+  otherInApp.ResetButton();
   PlayClick();
   GUIController::Instance().HideScreen(*this);
 }

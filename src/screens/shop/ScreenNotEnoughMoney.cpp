@@ -51,7 +51,12 @@ void ScreenNotEnoughMoney::Offer(ItemGlobalShop& tile, const std::optional<GameP
   tile.node.SetActive(isShown);
 }
 
-void ScreenNotEnoughMoney::UpdateItem(const PurchaseInfo&) { GUIController::Instance().HideScreen(*this); }
+void ScreenNotEnoughMoney::UpdateItem(const PurchaseInfo&) {
+  // A second press on an offer while the popup fades out buys nothing.
+  itemGlobalShopOne.ResetButton();
+  itemGlobalShopTwo.ResetButton();
+  GUIController::Instance().HideScreen(*this);
+}
 
 void ScreenNotEnoughMoney::ClosePopup() {
   onPopupClosed();

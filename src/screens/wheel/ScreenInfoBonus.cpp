@@ -45,9 +45,11 @@ void ScreenInfoBonus::Init(const RewardInfo& rewardInfo, Action close, Action gr
     case RewardTypeEnum::LootBox: {
       if (!BoxController::HasFreeSlot()) {
         descriptionText.SetActive(true);
-        // The spin that stands in for the box is given now; closing gives nothing more.
+        // The spin that stands in for the box is given now; closing gives nothing more. The popup shows
+        // that spin rather than what an earlier prize left on it.
         Grant();
         getReward = false;
+        ShowDisplay(RewardTypeEnum::FreeSpins, 1);
         break;
       }
       const BoxInfo* info = game.BoxController().GetInfoBox(static_cast<TypeBoxEnum>(rewardInfo.countReward));
@@ -60,17 +62,18 @@ void ScreenInfoBonus::Init(const RewardInfo& rewardInfo, Action close, Action gr
     }
     case RewardTypeEnum::Money:
     case RewardTypeEnum::HardMoney:
-    case RewardTypeEnum::FreeSpins: {
-      const RewardDisplayInfo* display = game.RewardController().GetInfoReward(rewardInfo.rewardType);
-      if (!display) break;
-      titleText.SetText(CountOf(rewardInfo.countReward, display->keyTitle));
-      messageText.SetText(Localised(display->keyDescription));
-      statusText.SetText(CountOf(rewardInfo.countReward, keyCountValue));
-      ShowSprite(iconImage, display->icon);
-      break;
-    }
+    case RewardTypeEnum::FreeSpins: ShowDisplay(rewardInfo.rewardType, rewardInfo.countReward); break;
     default: break;
   }
+}
+
+void ScreenInfoBonus::ShowDisplay(RewardTypeEnum type, int count) {
+  const RewardDisplayInfo* display = VerdantGame::Instance().RewardController().GetInfoReward(type);
+  if (!display) return;
+  titleText.SetText(CountOf(count, display->keyTitle));
+  messageText.SetText(Localised(display->keyDescription));
+  statusText.SetText(CountOf(count, keyCountValue));
+  ShowSprite(iconImage, display->icon);
 }
 
 void ScreenInfoBonus::Grant() {

@@ -31,6 +31,8 @@ class ScreenInfoBonus : public GUIScreen {
 
  private:
   void Grant();
+  /// The texts and picture of a currency or of free spins.
+  void ShowDisplay(RewardTypeEnum type, int count);
 
   Button& closeButton;
   Button& closeSecondButton;
