@@ -5,6 +5,7 @@
 #include "journeys/ConsentedDevice.h"
 #include "planet/weapons/Projectiles.h"
 #include "playtest/Playtest.h"
+#include "screens/gun/ScreenInfoMission.h"
 #include "services/achievements/AchievementsController.h"
 
 namespace {
@@ -127,6 +128,32 @@ TEST_F(GunJourney, BulletsRefillForTheTimeAway) {
   game.Away(3600);
   game.Wait(0.2);
   EXPECT_EQ(store.Bullet(), capacity);
+}
+
+TEST_F(GunJourney, TheMissionPopupTellsThePeopleToTheLossLineAndPausesTheGame) {
+  using verdantOrb::ScreenInfoMission;
+  // Millions between the loss line and the population, to the nearest multiple of 2, halves to even.
+  for (const auto& [difference, shown] :
+       {std::pair(3e6f, 4), {5e6f, 4}, {1e6f, 0}, {2.4e6f, 2}, {-7.2e6f, -8}}) {
+    EXPECT_EQ(ScreenInfoMission::PeopleLeft(difference, 0), shown) << difference;
+  }
+  Playtest game(Device());
+  ChooseDefaultMode(game);
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  ASSERT_FALSE(game.Until("ScreenTopBar/infoMissiinButton", 10));
+  ASSERT_FALSE(game.Tap("ScreenTopBar/infoMissiinButton"));
+  ASSERT_FALSE(game.Until("ScreenInfoMission/closeSecondButton", 3));
+  game.Wait(0.5);  // It grows in.
+  const auto shown = game.Inspect();
+  EXPECT_EQ(shown.gameState, "Pause");
+  EXPECT_THAT(shown.problems, testing::IsEmpty());
+  const auto text = std::ranges::find(shown.widgets, "ScreenInfoMission/descriptionPeopleText",
+                                      &playtest::WidgetState::name);
+  ASSERT_NE(text, shown.widgets.end());
+  EXPECT_THAT(text->text, testing::StartsWith("-2 million")) << "a run of 2 million people lost at 0";
+  ASSERT_FALSE(game.Tap("ScreenInfoMission/closeSecondButton"));
+  game.Wait(0.5);
+  EXPECT_EQ(game.Inspect().gameState, "Game");
 }
 
 }  // namespace

@@ -223,5 +223,44 @@ TEST_F(WeaponsTest, EveryLaunchOfAPooledRocketStartsFromTheTemplatesMass) {
   }
 }
 
+TEST_F(WeaponsTest, TheEventLaserPassesWithoutAShieldAndASecondShotAnswersTheFirstAtOnce) {
+  gun.Init(config);
+  LaserGunObject& laser = rig->laserGun;
+  laser.node.SetActive(true);
+  std::vector<std::string> answers;
+  const auto answer = [&](std::string who) {
+    return [&, who](bool passed) { answers.push_back(who + (passed ? "+" : "-")); };
+  };
+  gun.ShootLaser(Color(0, 1, 0, 1), answer("first"));
+  RunFrames(2);
+  gun.ShootLaser(Color(0, 1, 0, 1), answer("second"));
+  EXPECT_THAT(answers, testing::ElementsAre("first+"));
+  RunSeconds(2);
+  EXPECT_THAT(answers, testing::ElementsAre("first+", "second+"));
+  planet.StartShield();
+  RunSeconds(0.5);
+  gun.ShootLaser(Color(0, 1, 0, 1), answer("shielded"));
+  RunSeconds(2);
+  EXPECT_THAT(answers, testing::ElementsAre("first+", "second+", "shielded-"));
+}
+
+TEST_F(WeaponsTest, APlasmaShotHitsThePlanetOnceAndTheShieldTakesIt) {
+  store.VerdantOrbData()->WinParameter = 1e9f;
+  gun.Init(config);
+  gun.DisplayGun();
+  RunSeconds(0.6);
+  store.AddBullet(5);
+  const float main = store.MainParameter();
+  clicker.ClickShoot();
+  RunSeconds(1.5);
+  EXPECT_FLOAT_EQ(store.MainParameter(), main + 1500);
+  EXPECT_TRUE(gun.IsCanShoot()) << "the beam's close re-arms the gun";
+  planet.StartShield();
+  RunSeconds(0.5);
+  clicker.ClickShoot();
+  RunSeconds(1.5);
+  EXPECT_FLOAT_EQ(store.MainParameter(), main + 1500) << "the bubble stands between the beam and the planet";
+}
+
 }  // namespace
 }  // namespace verdantOrb::testing_rules
