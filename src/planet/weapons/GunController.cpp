@@ -102,13 +102,15 @@ int GunController::GetCostUpgradeBullet() const {
                           gunInfoConfig.BalanceGunInfo.KoefCostUpgradeBullet(), level));
 }
 
+bool GunController::Pay(int64_t price) {
+  if (Store().SpendHardMoney(price)) return true;
+  onNotEnoughMoney(std::abs(Store().HardMoney() - price));
+  return false;
+}
+
 bool GunController::UpgradeGun() {
   if (IsMaxUpgradeGun()) return true;
-  const int64_t price = GetCostUpgradeGun();
-  if (!Store().SpendHardMoney(price)) {
-    onNotEnoughMoney(std::abs(Store().HardMoney() - price));
-    return false;
-  }
+  if (!Pay(GetCostUpgradeGun())) return false;
   Store().UpgradeGun();
   LoadGunInfo();
   Store().AddBullet(1);
@@ -118,11 +120,7 @@ bool GunController::UpgradeGun() {
 }
 
 bool GunController::UpgradeBullet() {
-  const int price = GetCostUpgradeBullet();
-  if (!Store().SpendHardMoney(price)) {
-    onNotEnoughMoney(std::abs(Store().HardMoney() - price));
-    return false;
-  }
+  if (!Pay(GetCostUpgradeBullet())) return false;
   Store().UpgradeBullet();
   LoadBulletInfo();
   Store().AddBullet(1);

@@ -108,6 +108,8 @@ class GunController : public Singleton<GunController>, public IPlanetGun, public
   void OnDestroy() override;
 
  private:
+  /// Spends the crystals, or tells the deficit.
+  bool Pay(int64_t price);
   void LoadGunInfo();
   void LoadBulletInfo();
   void RecomputeDueDate();

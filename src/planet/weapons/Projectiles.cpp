@@ -69,6 +69,18 @@ std::shared_ptr<const PoolTemplate> Template(std::string name, std::function<Nod
   return std::make_shared<const PoolTemplate>(PoolTemplate{std::move(name), std::move(build)});
 }
 
+/// A projectile of a model, with its collider and body, that goes back to the pool it was made in.
+template <class Projectile>
+std::shared_ptr<const PoolTemplate> ProjectileTemplate(const std::string& model, float radius,
+                                                       bool isKinematic, bool isTrigger = false) {
+  return Template(model, [=](Node& parent) -> Node& {
+    Node& root = BuildPooled(parent, model, radius, isKinematic);
+    root.Get<Collider>()->isTrigger = isTrigger;
+    root.Add<Projectile>(parent.Get<ObjectsPool>());
+    return root;
+  });
+}
+
 }  // namespace
 
 void GiveBack(Node& object, const Handle<ObjectsPool>& pool) {
@@ -472,20 +484,12 @@ void MeteorEffectFly::Release() {
 // The templates
 
 std::shared_ptr<const PoolTemplate> WeaponTemplates::PlayerRocket() {
-  static const auto made = Template("PlayerRocket", [](Node& parent) -> Node& {
-    Node& root = BuildPooled(parent, "PlayerRocket", 0.07f, false);
-    root.Add<RocketPlayerBullet>(parent.Get<ObjectsPool>());
-    return root;
-  });
+  static const auto made = ProjectileTemplate<RocketPlayerBullet>("PlayerRocket", 0.07f, false);
   return made;
 }
 
 std::shared_ptr<const PoolTemplate> WeaponTemplates::DefenseRocket() {
-  static const auto made = Template("DefenseRocket", [](Node& parent) -> Node& {
-    Node& root = BuildPooled(parent, "DefenseRocket", 0.09f, true);
-    root.Add<RocketDefenseFly>(parent.Get<ObjectsPool>());
-    return root;
-  });
+  static const auto made = ProjectileTemplate<RocketDefenseFly>("DefenseRocket", 0.09f, true);
   return made;
 }
 
@@ -508,21 +512,12 @@ std::shared_ptr<const PoolTemplate> WeaponTemplates::HitMark() {
 }
 
 std::shared_ptr<const PoolTemplate> WeaponTemplates::LaserBolt() {
-  static const auto made = Template("LaserBolt", [](Node& parent) -> Node& {
-    Node& root = BuildPooled(parent, "LaserBolt", 0.05f, true);
-    root.Get<Collider>()->isTrigger = true;
-    root.Add<LaserGun>(parent.Get<ObjectsPool>());
-    return root;
-  });
+  static const auto made = ProjectileTemplate<LaserGun>("LaserBolt", 0.05f, true, true);
   return made;
 }
 
 std::shared_ptr<const PoolTemplate> WeaponTemplates::Meteor() {
-  static const auto made = Template("Meteor", [](Node& parent) -> Node& {
-    Node& root = BuildPooled(parent, "Meteor", 0.08f, false);
-    root.Add<MeteorEffectFly>(parent.Get<ObjectsPool>());
-    return root;
-  });
+  static const auto made = ProjectileTemplate<MeteorEffectFly>("Meteor", 0.08f, false);
   return made;
 }
 
