@@ -8,6 +8,7 @@
 #include "engine/files/Config.h"
 #include "planet/view/PlanetEvents.h"
 #include "planet/weapons/WeaponsLook.h"
+#include "services/analytics/GameAnalytics.h"
 #include "services/rateus/InAppReview.h"
 #include "services/rateus/RateUsManager.h"
 
@@ -47,6 +48,7 @@ VerdantGame::VerdantGame()
       gunController(AddController<verdantOrb::GunController>(node, "gunController")) {
   BecomeInstance();
   onPopupClosed.Connect(*this, [this] { Ads(); });
+  ReportRuns();
   clickerController.SetModel(verdantController);
   clickerController.SetIncome(rewardController);
   eventController.SetModel(verdantController);
@@ -60,6 +62,20 @@ VerdantGame::VerdantGame()
   dailyRewardManager.SetRewards(rewardController);
   boxController.SetTargets(itemsController, rewardController);
   fortuneWheelController.SetTargets(itemsController, boxController, rewardController);
+}
+
+void VerdantGame::ReportRuns() {
+  verdantController.onDayReport.Connect(*this, [](const DayReport& report) {
+    GameAnalytics::InfoLastDay(report.day, report.mainParameter, report.delta, report.money, report.hardMoney);
+  });
+  const auto end = [](bool won) {
+    const GameManager& game = GameManager::Instance();
+    const DataManager& store = DataManager::Instance();
+    (won ? GameAnalytics::WinGame : GameAnalytics::LoseGame)(game.CurrentNamePlanet, game.CurrentModeGame,
+                                                             store.LastDay(), store.HardMoney());
+  };
+  clickerController.onRunWon.Connect(*this, [end] { end(true); });
+  clickerController.onRunLost.Connect(*this, [end] { end(false); });
 }
 
 void VerdantGame::StartRunIfNew(StateDefenseEnum firstDefenseStage) {

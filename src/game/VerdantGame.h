@@ -89,6 +89,8 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   /// The run of the chosen planet and mode starts afresh unless the saved one is of them.
   void StartRunIfNew(StateDefenseEnum firstDefenseStage);
   void FadeSlide(float alpha, float seconds);
+  /// Reports the days at their interval and the end of the run.
+  void ReportRuns();
 
   verdantOrb::ClickerController& clickerController;
   verdantOrb::VerdantController& verdantController;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/data/DataManager.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
@@ -19,6 +21,15 @@ class GameJourney : public journeys::ConsentedDevice {
     ChooseDefaultMode(game);
     ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
     ASSERT_FALSE(game.Until("ScreenModificators/Mod1/upgradeButton", 10));
+  }
+
+  /// How often the analytics log of the device holds the event.
+  int Reported(const std::string& event) const {
+    std::ifstream log(dataFolder.path / "analytics.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(log, line);)
+      count += line.find("\"" + event + "\"") != std::string::npos;
+    return count;
   }
 
   static std::string TextOf(Playtest& game, const std::string& name) {
@@ -86,6 +97,7 @@ TEST_F(GameJourney, ARunWonJustBeforeQuittingIsStillOverAndCountedOnceWhenContin
     ASSERT_FALSE(game.Until("ScreenWin/menuButton", 5));
     EXPECT_EQ(completed(), 1);
   }
+  EXPECT_EQ(Reported("WIN_GAME"), 1);
   Playtest again(Device());
   ASSERT_FALSE(again.Until("ScreenMenu/continueButton", 10));
   ASSERT_FALSE(again.Tap("ScreenMenu/continueButton"));
@@ -99,6 +111,7 @@ TEST_F(GameJourney, ARunWonJustBeforeQuittingIsStillOverAndCountedOnceWhenContin
   EXPECT_EQ(completed(), 1);
   ASSERT_FALSE(again.Tap("ScreenWin/menuButton"));
   ASSERT_FALSE(again.Until("ScreenMenu/newGameSecondButton", 15));
+  EXPECT_EQ(Reported("WIN_GAME"), 1) << "the end was reported when it came";
 }
 
 TEST_F(GameJourney, ALostRunRestartsTheSameModeOnce) {
