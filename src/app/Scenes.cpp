@@ -6,9 +6,9 @@
 #include "core/helpers/CustomToast.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
-#include "core/screens/SituationalTips.h"
 #include "core/screens/ScreenMessage.h"
 #include "core/screens/ScreenMessageExit.h"
+#include "core/screens/SituationalTips.h"
 #include "engine/files/Config.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Canvas.h"
@@ -50,9 +50,9 @@
 #include "screens/wheel/ScreenFortuneWheel.h"
 #include "screens/wheel/ScreenInfoBonus.h"
 #include "services/ads/AdmobController.h"
-#include "services/analytics/GameAnalytics.h"
 #include "services/ads/Bannerzone.h"
 #include "services/ads/FakeAdsPanel.h"
+#include "services/analytics/GameAnalytics.h"
 #include "services/consent/PolicyManager.h"
 #include "services/rateus/RateUsManager.h"
 
@@ -168,40 +168,39 @@ void BuildGame(Node& root) {
   Canvas& canvas = AddCanvasWithSky(root);
   // Before the screens, which connect to its controllers as they are made.
   auto& game = root.AddChild("VerdantGame").Add<VerdantGame>();
-  GUIController& screens =
-      AddScreens(canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
-                          GUIController::Template<ScreenGame>("ScreenGame"),
-                          GUIController::Template<ScreenTopBar>("ScreenTopBar"),
-                          GUIController::Template<ScreenInfoDefense>("ScreenInfoDefense"),
-                          GUIController::Template<ScreenBottomBar>("ScreenBottomBar"),
-                          GUIController::Template<ScreenModificators>("ScreenModificators"),
-                          GUIController::Template<ScreenModeDestroyer>("ScreenModeDestroyer"),
-                          GUIController::Template<ScreenInfoMission>("ScreenInfoMission"),
-                          GUIController::Template<ScreenInfoUpgrade>("ScreenInfoUpgrade"),
-                          GUIController::Template<ScreenEvents>("ScreenEvents"),
-                          GUIController::Template<ScreenInfoEvent>("ScreenInfoEvent"),
-                          GUIController::Template<ScreenStorage>("ScreenStorage"),
-                          GUIController::Template<ScreenInfoItem>("ScreenInfoItem"),
-                          GUIController::Template<ScreenCreateItem>("ScreenCreateItem"),
-                          GUIController::Template<ScreenInfoBox>("ScreenInfoBox"),
-                          GUIController::Template<ScreenGetRewardBox>("ScreenGetRewardBox"),
-                          GUIController::Template<ScreenDailyBonus>("ScreenDailyBonus"),
-                          GUIController::Template<ScreenFortuneWheel>("ScreenFortuneWheel"),
-                          GUIController::Template<ScreenInfoBonus>("ScreenInfoBonus"),
-                          GUIController::Template<ScreenShop>("ScreenShop"),
-                          GUIController::Template<ScreenInfoMode>("ScreenInfoMode"),
-                          GUIController::Template<ScreenAchievement>("ScreenAchievement"),
-                          GUIController::Template<ScreenNotificationAchievement>(
-                              "ScreenNotificationAchievement"),
-                          GUIController::Template<ScreenNotEnoughMoney>("ScreenNotEnoughMoney"),
-                          GUIController::Template<ScreenUpgradeBonus>("ScreenUpgradeBonus"),
-                          GUIController::Template<ScreenWin>("ScreenWin"),
-                          GUIController::Template<ScreenLose>("ScreenLose"),
-                          GUIController::Template<ScreenSetting>("ScreenSetting"),
-                          GUIController::Template<ScreenMessage>("ScreenMessage"),
-                          GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
-                          GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
-                          GUIController::Template<RateUsManager>("RateUsManager")});
+  GUIController& screens = AddScreens(
+      canvas, {GUIController::Template<ScreenMenu>("ScreenMenu"),
+               GUIController::Template<ScreenGame>("ScreenGame"),
+               GUIController::Template<ScreenTopBar>("ScreenTopBar"),
+               GUIController::Template<ScreenInfoDefense>("ScreenInfoDefense"),
+               GUIController::Template<ScreenBottomBar>("ScreenBottomBar"),
+               GUIController::Template<ScreenModificators>("ScreenModificators"),
+               GUIController::Template<ScreenModeDestroyer>("ScreenModeDestroyer"),
+               GUIController::Template<ScreenInfoMission>("ScreenInfoMission"),
+               GUIController::Template<ScreenInfoUpgrade>("ScreenInfoUpgrade"),
+               GUIController::Template<ScreenEvents>("ScreenEvents"),
+               GUIController::Template<ScreenInfoEvent>("ScreenInfoEvent"),
+               GUIController::Template<ScreenStorage>("ScreenStorage"),
+               GUIController::Template<ScreenInfoItem>("ScreenInfoItem"),
+               GUIController::Template<ScreenCreateItem>("ScreenCreateItem"),
+               GUIController::Template<ScreenInfoBox>("ScreenInfoBox"),
+               GUIController::Template<ScreenGetRewardBox>("ScreenGetRewardBox"),
+               GUIController::Template<ScreenDailyBonus>("ScreenDailyBonus"),
+               GUIController::Template<ScreenFortuneWheel>("ScreenFortuneWheel"),
+               GUIController::Template<ScreenInfoBonus>("ScreenInfoBonus"),
+               GUIController::Template<ScreenShop>("ScreenShop"),
+               GUIController::Template<ScreenInfoMode>("ScreenInfoMode"),
+               GUIController::Template<ScreenAchievement>("ScreenAchievement"),
+               GUIController::Template<ScreenNotificationAchievement>("ScreenNotificationAchievement"),
+               GUIController::Template<ScreenNotEnoughMoney>("ScreenNotEnoughMoney"),
+               GUIController::Template<ScreenUpgradeBonus>("ScreenUpgradeBonus"),
+               GUIController::Template<ScreenWin>("ScreenWin"),
+               GUIController::Template<ScreenLose>("ScreenLose"),
+               GUIController::Template<ScreenSetting>("ScreenSetting"),
+               GUIController::Template<ScreenMessage>("ScreenMessage"),
+               GUIController::Template<ScreenMessageExit>("ScreenMessageExit"),
+               GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
+               GUIController::Template<RateUsManager>("RateUsManager")});
   screens.FoundScreen<ScreenUpgradeBonus>()->Bind(game.BonusStatisticsController(), false);
   AddTips(root);
   if (auto* bar = screens.FoundScreen<ScreenBottomBar>())

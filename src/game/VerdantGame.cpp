@@ -40,8 +40,8 @@ VerdantGame::VerdantGame()
       boxController(AddController<verdantOrb::BoxController>(node, "boxController")),
       fortuneWheelController(
           AddController<verdantOrb::FortuneWheelController>(node, "fortuneWheelController")),
-      achievementsDisplayController(AddController<verdantOrb::AchievementsDisplayController>(
-          node, "achievementsDisplayController")),
+      achievementsDisplayController(
+          AddController<verdantOrb::AchievementsDisplayController>(node, "achievementsDisplayController")),
       defensePlanetController(
           AddController<verdantOrb::DefensePlanetController>(node, "defensePlanetController")),
       newsController(AddController<verdantOrb::NewsController>(node, "newsController")),
@@ -66,7 +66,8 @@ VerdantGame::VerdantGame()
 
 void VerdantGame::ReportRuns() {
   verdantController.onDayReport.Connect(*this, [](const DayReport& report) {
-    GameAnalytics::InfoLastDay(report.day, report.mainParameter, report.delta, report.money, report.hardMoney);
+    GameAnalytics::InfoLastDay(report.day, report.mainParameter, report.delta, report.money,
+                               report.hardMoney);
   });
   const auto end = [](bool won) {
     const GameManager& game = GameManager::Instance();
