@@ -54,6 +54,8 @@ ScreenTopBar::ScreenTopBar()
   failLevelSlider.acceptsTouches = false;
   menuButton.onClick.DisconnectAll();
   menuButton.onClick.Connect(*this, [this] { OpenSetting(); });
+  // The events' day word is written straight after its number; this one stands apart from it.
+  defenseProgressViewer.keyLowDay = "defense_day";
   infoDefenseButton.onClick.DisconnectAll();
   infoDefenseButton.onClick.Connect(*this, [this] { OpenInfoDefense(); });
   // The population readout opens the mission: how far the planet stands from its loss.
