@@ -25,21 +25,6 @@ class EventsJourney : public journeys::ConsentedDevice {
     ASSERT_FALSE(game.Until("ScreenEvents/Event1/startButton", 5));
   }
 
-  /// From the menu of a device with a run to its game, past the interstitial of a later entry.
-  static void Continue(Playtest& game) {
-    ASSERT_FALSE(game.Until("ScreenMenu/continueButton", 10));
-    ASSERT_FALSE(game.Tap("ScreenMenu/continueButton"));
-    ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 10));
-    ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
-  }
-
-  static std::string TextOf(Playtest& game, const std::string& name) {
-    for (const auto& widget : game.Inspect().widgets) {
-      if (widget.name == name) return widget.text;
-    }
-    return "<" + name + " is not shown>";
-  }
-
   /// Runs until the widget is visible, tappable or not.
   static bool UntilShown(Playtest& game, const std::string& name, double seconds) {
     for (double waited = 0; waited <= seconds; waited += 0.25) {
@@ -76,7 +61,8 @@ TEST_F(EventsJourney, AStartedEventFiresItsLaserShowsItsChipAndEffectAndEndsAfte
     ASSERT_TRUE(UntilShown(game, "ScreenGame/panelHide/Event1", 10))
         << "the chip comes once the laser has hit";
     EXPECT_TRUE(game.WhyNotTappable("ScreenEvents/Event1/startButton")) << "a running event starts no more";
-    ASSERT_FALSE(game.Tap("ScreenGame/hideButton"));
+    const auto expanded = game.Tap("ScreenGame/hideButton");
+    ASSERT_FALSE(expanded) << *expanded;
     ASSERT_FALSE(game.Until("ScreenGame/panelDeafult/Event1", 2)) << "the full chip explains the event";
     game.Wait(5);
     const auto record = DataManager::Instance().GetInfoActivateEvent(EventPlayerType::Event1);
@@ -88,7 +74,7 @@ TEST_F(EventsJourney, AStartedEventFiresItsLaserShowsItsChipAndEffectAndEndsAfte
     EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
   }
   Playtest again(Device());
-  Continue(again);
+  ContinueRun(again);
   ASSERT_TRUE(UntilShown(again, "ScreenGame/panelHide/Event1", 5)) << "the running event's chip comes back";
   again.Wait(12);
   EXPECT_FALSE(DataManager::Instance().GetInfoActivateEvent(EventPlayerType::Event1)->IsActivate);
@@ -108,6 +94,8 @@ TEST_F(EventsJourney, AnUpgradeCountsDownOrIsFinishedAtOnceForCrystals) {
   const int full = Events().GetInfoLevelEvent(EventPlayerType::Event1)->CostSpeedingUpgrade;
   EXPECT_EQ(TextOf(game, "ScreenEvents/Event1/costSpeedingUpgradeText"), "💎 " + std::to_string(full))
       << "the full price from the first frame";
+  game.Wait(1);  // The tab has faded in.
+  Shoot(game, "events-upgrade.png");
   ASSERT_FALSE(game.Tap("ScreenEvents/Event1/speedingButton"));
   EXPECT_EQ(DataManager::Instance().GetLevel(EventPlayerType::Event1), 2);
   EXPECT_EQ(DataManager::Instance().HardMoney(), 20 - full);
@@ -135,6 +123,9 @@ TEST_F(EventsJourney, ABlockByAnArrivedRocketIsLiftedByCrystalsOrByAVideo) {
   planet->onBlockEvents(15);  // what a defence rocket at the end of its path does
   ASSERT_FALSE(game.Until("ScreenEvents/unlockDamageHardButton", 2));
   EXPECT_EQ(TextOf(game, "ScreenEvents/messageBlockText"), "16 d");
+  game.Wait(0.5);
+  Shoot(game, "events-blocked.png");
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
   ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
   EXPECT_FALSE(DataManager::Instance().GetInfoActivateEvent(EventPlayerType::Event1)->UserActivate)
       << "no start while blocked";

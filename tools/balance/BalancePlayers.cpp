@@ -8,6 +8,8 @@
 #include "RulesRun.h"
 #include "core/data/DataManager.h"
 #include "simulation/clock/ClickerController.h"
+#include "simulation/ecology/VerdantController.h"
+#include "simulation/events/EventController.h"
 #include "simulation/modificators/ModificatorsController.h"
 
 namespace verdantOrb {
@@ -44,6 +46,40 @@ ModificatorType Cheapest(const ModificatorsController& modificators, bool& affor
   return best;
 }
 
+/// Starts every unlocked player event that is not running and that the money pays for, at its saved level, as
+/// a hit of the event laser would; events stay blocked while a block is on.
+int StartEvents(RulesRun& run) {
+  EventController& events = run.Events();
+  auto& store = DataManager::Instance();
+  if (events.IsBlockEvent()) return 0;
+  int started = 0;
+  for (const InfoLevelEvent& entry : events.Catalogue()) {
+    const EventPlayerType type = entry.eventPlayerType;
+    if (events.CheckLock(type) && store.IsLockEvents(type)) continue;
+    const EventLevel* level = events.GetInfoLevelEvent(type);
+    if (!level || events.IsActiveEvent(type) || !store.SpendMoney(level->CostStart)) continue;
+    run.Model().ActivateEvent(type, store.GetLevel(type));
+    ++started;
+  }
+  return started;
+}
+
+/// Upgrades the player event whose next level is cheapest, when the money pays for it.
+void UpgradeEvents(EventController& events) {
+  const EventLevel* cheapest = nullptr;
+  EventPlayerType type = EventPlayerType::None;
+  for (const InfoLevelEvent& entry : events.Catalogue()) {
+    const EventLevel* level = events.GetInfoLevelEvent(entry.eventPlayerType);
+    if (!events.CanUpgrade(entry.eventPlayerType) ||
+        (cheapest && cheapest->CostUpgrade <= level->CostUpgrade))
+      continue;
+    cheapest = level;
+    type = entry.eventPlayerType;
+  }
+  if (cheapest && DataManager::Instance().SpendMoney(cheapest->CostUpgrade))
+    events.StartUpgrade(type, nullptr);
+}
+
 }  // namespace
 
 BalancePlayer ParsePlayer(const std::string& name) {
@@ -76,6 +112,8 @@ BalanceResult PlayBalance(BalancePlayer player, uint64_t seed, int maxDays) {
     }
     if (affordable && modificators.BuyUpgrade(type)) ++result.upgradesBought;
     if (player != BalancePlayer::Keen) continue;
+    result.eventsStarted += StartEvents(run);
+    UpgradeEvents(run.Events());
     for (const auto& config : modificators.Configs()) {
       const int64_t price = modificators.GetSpeedUpPrice(config->ModType);
       if (price > 0 && store.CheckForSpendHard(price)) modificators.SpeedUpUpgrade(config->ModType);
@@ -88,9 +126,9 @@ BalanceResult PlayBalance(BalancePlayer player, uint64_t seed, int maxDays) {
 
 std::string Describe(const BalanceResult& result) {
   return fmt::format(
-      R"({{"player":"{}","outcome":"{}","day":{},"highestMoney":{},"upgradesBought":{},"longestWaitToBuy":{:.1f}}})",
+      R"({{"player":"{}","outcome":"{}","day":{},"highestMoney":{},"upgradesBought":{},"eventsStarted":{},"longestWaitToBuy":{:.1f}}})",
       NameOf(result.player), result.outcome, result.day, result.highestMoney, result.upgradesBought,
-      result.longestWaitToBuy);
+      result.eventsStarted, result.longestWaitToBuy);
 }
 
 }  // namespace verdantOrb

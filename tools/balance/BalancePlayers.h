@@ -17,6 +17,7 @@ struct BalanceResult {
   int day = 0;
   int64_t highestMoney = 0;
   int upgradesBought = 0;
+  int eventsStarted = 0;
   /// The longest stretch of the first ten minutes without anything to buy, in seconds.
   double longestWaitToBuy = 0;
 };

@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardController.h"
 #include "simulation/clock/ClickerController.h"
 #include "simulation/ecology/VerdantController.h"
+#include "simulation/events/EventController.h"
 #include "simulation/modificators/ModificatorsController.h"
 
 namespace verdantOrb {
@@ -40,6 +41,8 @@ RulesRun::RulesRun(ModeGame modeGame, uint64_t seed) : folder(NewFolder()) {
 
   auto& root = engine::Scenes().Root().AddChild("game");
   model = &root.Add<VerdantController>();
+  events = &root.Add<EventController>();
+  AddModeEvents(mode, LoadConfig<EventsConfig>(kEventsConfigFile), events->Hooks());
   clicker = &root.Add<ClickerController>();
   rewards = &root.Add<RewardController>();
   modificators = &root.Add<ModificatorsController>();
@@ -49,6 +52,8 @@ RulesRun::RulesRun(ModeGame modeGame, uint64_t seed) : folder(NewFolder()) {
   clicker->Init(mode.timeWaitForNewDay, 1);
   rewards->Init({}, mode.koefAddMoney, mode.addHardMoney);
   modificators->Init(mode.BaseModificatorConfigs);
+  events->SetModel(*model);
+  events->Init(mode.EventPlayerConfigs);
   clicker->onRunWon.Connect(*clicker, [this] { outcome = true; });
   clicker->onRunLost.Connect(*clicker, [this] { outcome = false; });
   game.SetStateGame(StateGameEnum::Game);

@@ -1,5 +1,6 @@
 // A planet run of the real rules with no screens, on a virtual device: the store, the ecology model, the
-// modificators, the rewards and the day clock of one mode, wired as the game scene wires them.
+// modificators, the player and game events, the rewards and the day clock of one mode, wired as the game
+// scene wires them.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 namespace verdantOrb {
 
 class ClickerController;
+class EventController;
 class ModificatorsController;
 class RewardController;
 class VerdantController;
@@ -30,6 +32,7 @@ class RulesRun {
   DataManager& Store() const;
   VerdantController& Model() const { return *model; }
   ModificatorsController& Modificators() const { return *modificators; }
+  EventController& Events() const { return *events; }
   ClickerController& Clicker() const { return *clicker; }
   const ModeInfo& Mode() const { return mode; }
   /// True for a win, false for a loss; none while the run goes on.
@@ -42,6 +45,7 @@ class RulesRun {
   ModeInfo mode;
   VerdantController* model = nullptr;
   ModificatorsController* modificators = nullptr;
+  EventController* events = nullptr;
   RewardController* rewards = nullptr;
   ClickerController* clicker = nullptr;
   std::optional<bool> outcome;
