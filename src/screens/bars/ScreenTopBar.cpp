@@ -73,12 +73,17 @@ ScreenTopBar::ScreenTopBar()
   multiplierDeathTransform.SetActive(false);
   onLeavingRun.Connect(*this, [this] { DisableDisplay(); });
   if (VerdantGame::IsAwake()) {
+    viewerLucky.Init();
     VerdantGame& game = VerdantGame::Instance();
     // Before the defences enter their stage, so that they see its first day.
     shieldInfoUi.Init(game.DefensePlanetController());
     plantProtectionInfoUi.Init(game.DefensePlanetController());
     rocketInfoUi.Init(game.DefensePlanetController());
     game.onInitScreens.Connect(*this, [this] { Init(); });
+    ItemsController& items = game.ItemsController();
+    items.onMultiplierShown.Connect(*this, [this](float countX) { ActivateMultiplierDeath(countX); });
+    items.onMultiplierTimer.Connect(*this, [this](float percent) { UpdateTimerMultiplier(percent); });
+    items.onMultiplierHidden.Connect(*this, [this] { DeactivateMultiplierDeath(); });
     game.RewardController().onFlight.Connect(*this, [this](RewardTypeEnum type, const std::string&) {
       const bool isHard = type == RewardTypeEnum::HardMoney;
       const auto* view = Scenes().FindFirst<PlanetView>();
