@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/data/DataManager.h"
 #include "core/screens/GUIController.h"
+#include "engine/scene/SceneTree.h"
 #include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
+#include "planet/view/Planet3D.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -90,6 +96,43 @@ TEST_F(StorageJourney, ADurationItemLastsAcrossARestartAndIsUsedUpWhenItEnds) {
   EXPECT_FALSE(DataManager::Instance().GetInfoActivateItem(ItemsTypeEnum::ItemStopRecession, 1));
   EXPECT_FALSE(Game().VerdantController().StoppingRecession);
   EXPECT_EQ(Pieces(ItemsTypeEnum::ItemStopRecession, 1), 0) << "used up when it ended";
+}
+
+TEST_F(StorageJourney, EachKindWithAnEffectPutsItInForceFromItsRow) {
+  Playtest game(Device());
+  StartWithStorage(game);
+  struct Kind {
+    ItemsTypeEnum type;
+    std::function<bool()> isInForce;
+  };
+  verdantOrb::VerdantGame& root = Game();
+  const auto* planet = engine::Scenes().FindFirst<verdantOrb::Planet3D>();
+  ASSERT_TRUE(planet);
+  const std::vector<Kind> kinds = {
+      {ItemsTypeEnum::ItemDisableShield, [planet] { return planet->IsBlockShield; }},
+      {ItemsTypeEnum::ItemDisableRocket, [planet] { return planet->IsBlockRocket; }},
+      {ItemsTypeEnum::ItemIncreaseEcology, [&root] { return root.VerdantController().CountMultiplier > 1; }},
+      {ItemsTypeEnum::ItemUnlimitedShoot, [&root] { return root.GunController().IsUnlimitedShoot(); }},
+      {ItemsTypeEnum::ItemStopRecession, [&root] { return root.VerdantController().StoppingRecession; }},
+  };
+  for (const Kind& kind : kinds) root.ItemsController().AddItem(kind.type, 1, EventPlayerType::None, 1);
+  root.ItemsController().AddItem(ItemsTypeEnum::ItemEvent, 1, EventPlayerType::Event1, 1);
+  game.Wait(0.2);
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+  for (const Kind& kind : kinds) {
+    const std::string row = "ScreenStorage/" + engine::NameOf(kind.type) + "1";
+    EXPECT_FALSE(kind.isInForce()) << row;
+    ASSERT_EQ(game.Tap(row + "/startButton"), std::nullopt);
+    EXPECT_TRUE(kind.isInForce()) << row;
+    EXPECT_TRUE(game.Find(row + "/activePanel")->IsActiveSelf()) << row;
+    EXPECT_EQ(Pieces(kind.type, 1), 1) << "the piece in force stays until it ends";
+  }
+  EXPECT_TRUE(game.Find("ScreenTopBar/multiplierDeathTransform")->IsActiveSelf()) << "the growth badge shows";
+
+  // The event item starts its player event at once and is used up.
+  ASSERT_EQ(game.Tap("ScreenStorage/ItemEvent1/startButton"), std::nullopt);
+  EXPECT_TRUE(root.EventController().IsActiveEvent(EventPlayerType::Event1));
+  EXPECT_EQ(root.ItemsController().CountItem(ItemsTypeEnum::ItemEvent, 1, EventPlayerType::Event1), 0);
 }
 
 TEST_F(StorageJourney, SellingPaysForThePiecesChosenOnce) {
