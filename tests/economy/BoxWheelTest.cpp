@@ -102,6 +102,14 @@ TEST_F(WheelTest, APendingSpinIsPaidOnceAndGrantedOnce) {
   EXPECT_EQ(store.Money(), 10000);
 }
 
+TEST_F(WheelTest, ASpinLeftUnfinishedWhenTheSceneEndsGivesItsSpinBack) {
+  ASSERT_EQ(wheel.StartSpin(), FortuneWheelController::SpinResult::Started);
+  EXPECT_EQ(store.LuckySpin(), 2);
+  wheel.node.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(store.LuckySpin(), 3);
+}
+
 TEST_F(WheelTest, ABoxPrizeWithoutAFreeSlotBecomesOneSpin) {
   store.SetHardMoney(0);
   config.LuckyWheelRewards[0].originalChance = 0;

@@ -126,6 +126,12 @@ void FortuneWheelController::OnUpdate() {
   }
 }
 
+void FortuneWheelController::OnDestroy() {
+  if (!pendingSpin || !DataManager::IsAwake()) return;
+  pendingSpin.reset();
+  DataManager::Instance().AddLuckySpin(1);
+}
+
 void FortuneWheelController::AddLuckySpin(int count) {
   DataManager::Instance().AddLuckySpin(count);
   UpdateTimerLucky();

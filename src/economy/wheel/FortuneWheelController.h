@@ -65,6 +65,8 @@ class FortuneWheelController : public Component {
 
  protected:
   void OnUpdate() override;
+  /// A spin still turning when the game scene ends gives its spin back, so that what was paid is not lost.
+  void OnDestroy() override;
 
  private:
   SpinResult Begin();
