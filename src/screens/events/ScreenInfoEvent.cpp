@@ -22,6 +22,7 @@ ScreenInfoEvent::ScreenInfoEvent()
       descriptionText(Part<Label>("descriptionText")),
       statusText(Part<Label>("statusText")),
       iconImage(Part<Image>("iconImage")),
+      bonuses(Part("bonuses")),
       infoBonusOne(BadgeOf(Part("infoBonusOne"), BonusStaticType::EventDamage)),
       infoBonusTwo(BadgeOf(Part("infoBonusTwo"), BonusStaticType::EventDurations)) {
   for (Button* button : {&closeButton, &closeSecondButton}) {
@@ -50,6 +51,8 @@ void ScreenInfoEvent::Init(const std::string& title, const std::string& message,
   UpdateStatus();
   infoBonusOne.CheckInfo();
   infoBonusTwo.CheckInfo();
+  // The row of badges takes room only when a bonus is owned.
+  bonuses.SetActive(infoBonusOne.panel->IsActiveSelf() || infoBonusTwo.panel->IsActiveSelf());
 }
 
 void ScreenInfoEvent::UpdateStatus() {

@@ -50,6 +50,7 @@ class ScreenInfoEvent : public GUIScreen {
   Label& descriptionText;
   Label& statusText;
   Image& iconImage;
+  Widget& bonuses;
   InfoBonusEvent infoBonusOne;
   InfoBonusEvent infoBonusTwo;
   EventPlayerType currentEventPlayerType = EventPlayerType::None;
