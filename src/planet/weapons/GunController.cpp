@@ -259,6 +259,8 @@ void GunController::MakeModel() {
   if (!gunTransform) return;
   GunObject& model = GunObject::Spawn(*gunTransform, gunInfo.GunObject);
   model.node.position = AwayOf(gunAwayPoint, model.node);
+  // Parked out of view, it is not drawn.
+  model.node.SetActive(false);
   currentGunObject = &model;
   currentIdGun = gunInfo.Lvl;
 }
@@ -285,6 +287,7 @@ void GunController::DisplayGun() {
   if (!model || !isHideGun) return;
   Node& body = model->node;
   Tweens().Stop(body);
+  body.SetActive(true);
   body.position = AwayOf(gunAwayPoint, body);
   Animate(body).Over(
       kSlideSeconds,
@@ -306,7 +309,9 @@ void GunController::HideGun() {
   Node& body = model->node;
   Tweens().Stop(body);
   body.position = Vec3(0);
-  Animate(body).To(body.position, AwayOf(gunAwayPoint, body), kSlideSeconds);
+  Animate(body).To(body.position, AwayOf(gunAwayPoint, body), kSlideSeconds).Then([&body] {
+    body.SetActive(false);
+  });
   isHideGun = true;
 }
 
