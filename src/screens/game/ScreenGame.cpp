@@ -5,6 +5,7 @@
 #include "core/screens/GUIController.h"
 #include "engine/ui/LayoutFile.h"
 #include "game/VerdantGame.h"
+#include "screens/common/ReturnToMenu.h"
 #include "screens/events/ScreenEvents.h"
 
 namespace verdantOrb {
@@ -43,6 +44,7 @@ ScreenGame::ScreenGame()
   panelHide.SetActive(true);
   panelDisplayInfo.alpha = 0;
   solarFlareImage.SetActive(false);
+  onLeavingRun.Connect(*this, [this] { DisableDisplay(); });
   if (!VerdantGame::IsAwake()) return;
   VerdantGame& game = VerdantGame::Instance();
   EventHooks& hooks = *game.EventController().Hooks();
