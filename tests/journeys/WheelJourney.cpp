@@ -179,15 +179,14 @@ TEST_F(WheelJourney, TheLastFreeSpinLeavesAVideoSpinAndAClockToTheNextFreeOne) {
   ASSERT_EQ(game.Tap("DeviceAdCard/collectButton"), std::nullopt);
   game.Wait(0.2);
   EXPECT_FALSE(Wheel().CanSpin()) << "the video paid for a spin";
-  ExpectStopOnThePrize(game);
-  TakePrizeOnce(game);
+  EXPECT_TRUE(Controller().Pending());
+  EXPECT_EQ(DataManager::Instance().LuckySpin(), 0) << "and no free spin";
 
-  const int spins = DataManager::Instance().LuckySpin();
-  game.Away(3601);
+  // However long the device was away, one free spin comes back an hour after the last was spent.
+  game.Away(5 * 3600);
   game.Wait(0.5);
-  EXPECT_EQ(DataManager::Instance().LuckySpin(), spins + (spins == 0 ? 1 : 0))
-      << "one spin an hour after the last";
-  EXPECT_EQ(game.Until("ScreenFortuneWheel/spinButton", 1), std::nullopt);
+  EXPECT_EQ(DataManager::Instance().LuckySpin(), 1);
+  EXPECT_FALSE(game.Find("ScreenFortuneWheel/timerTransform")->IsActiveSelf());
 }
 
 TEST_F(WheelJourney, SettingTheClockBackNeitherSpinsNorRollsTheSectors) {
