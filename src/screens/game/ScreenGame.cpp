@@ -44,6 +44,7 @@ ScreenGame::ScreenGame()
   panelHide.SetActive(true);
   panelDisplayInfo.alpha = 0;
   solarFlareImage.SetActive(false);
+  ShowToggles();
   onLeavingRun.Connect(*this, [this] { DisableDisplay(); });
   if (!VerdantGame::IsAwake()) return;
   VerdantGame& game = VerdantGame::Instance();
@@ -71,6 +72,13 @@ void ScreenGame::AddEvent(EventPlayerType type, const std::string& icon, int cou
   // The collapsed chip shows the same icon as the full one.
   hidden.Icon().SetIcon(icon);
   eventInfoHide.push_back(&hidden);
+  ShowToggles();
+}
+
+void ScreenGame::ShowToggles() {
+  // The arrows that switch the panels have nothing to switch without a chip.
+  hideButton.SetActive(!eventInfoHide.empty());
+  displayButton.SetActive(!eventInfo.empty());
 }
 
 void ScreenGame::UpdateInfoEvent(EventPlayerType type, int countDay) {
@@ -87,6 +95,7 @@ void ScreenGame::DeleteEvent(EventPlayerType type) {
     std::erase(eventInfoHide, chip);
     chip->node.Destroy();
   }
+  ShowToggles();
   if (auto* events = GUIController::Instance().FoundScreen<ScreenEvents>()) events->UpdateInfo(type);
 }
 

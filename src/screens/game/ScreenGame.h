@@ -36,6 +36,7 @@ class ScreenGame : public GUIScreen {
   std::string changeStatePanelAudioClip = "swish";
 
  private:
+  void ShowToggles();
   void StopSlides();
 
   Widget& content;
