@@ -27,14 +27,6 @@ std::string Format(const std::string& text, const Args&... args) {
   }
 }
 
-template <class T>
-ItemConfigRef ReadKind(const engine::ConfigValue& value) {
-  using engine::Read;
-  auto config = std::make_shared<T>();
-  Read(value, *config);
-  return config;
-}
-
 }  // namespace
 
 template <class Logic>
@@ -111,14 +103,16 @@ void Read(const engine::ConfigValue& value, ItemConfigRef& out) {
     if (key == "type") engine::Read(member, type);
   });
   switch (type) {
-    case ItemsTypeEnum::ItemEvent: out = ReadKind<ItemEventConfig>(value); break;
-    case ItemsTypeEnum::ItemArmageddon: out = ReadKind<DefaultItemConfig>(value); break;
-    case ItemsTypeEnum::ItemDisableShield: out = ReadKind<ItemDisableShieldConfig>(value); break;
-    case ItemsTypeEnum::ItemDisableRocket: out = ReadKind<ItemDisableRocketConfig>(value); break;
-    case ItemsTypeEnum::ItemIncreaseEcology: out = ReadKind<ItemIncreaseEcologyConfig>(value); break;
-    case ItemsTypeEnum::ItemUnlimitedShoot: out = ReadKind<ItemUnlimitedShootConfig>(value); break;
-    case ItemsTypeEnum::ItemStopRecession: out = ReadKind<ItemStopRecessionConfig>(value); break;
-    case ItemsTypeEnum::ItemMoney: out = ReadKind<ItemMoneyConfig>(value); break;
+    case ItemsTypeEnum::ItemEvent: out = engine::ReadShared<ItemEventConfig>(value); break;
+    case ItemsTypeEnum::ItemArmageddon: out = engine::ReadShared<DefaultItemConfig>(value); break;
+    case ItemsTypeEnum::ItemDisableShield: out = engine::ReadShared<ItemDisableShieldConfig>(value); break;
+    case ItemsTypeEnum::ItemDisableRocket: out = engine::ReadShared<ItemDisableRocketConfig>(value); break;
+    case ItemsTypeEnum::ItemIncreaseEcology:
+      out = engine::ReadShared<ItemIncreaseEcologyConfig>(value);
+      break;
+    case ItemsTypeEnum::ItemUnlimitedShoot: out = engine::ReadShared<ItemUnlimitedShootConfig>(value); break;
+    case ItemsTypeEnum::ItemStopRecession: out = engine::ReadShared<ItemStopRecessionConfig>(value); break;
+    case ItemsTypeEnum::ItemMoney: out = engine::ReadShared<ItemMoneyConfig>(value); break;
     case ItemsTypeEnum::None: value.Refuse("an item asset names its \"type\"");
   }
 }

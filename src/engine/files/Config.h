@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -99,6 +100,15 @@ void Read(const ConfigValue& value, T& out) {
     member.Require(isKnown, "unknown key");
   });
   if constexpr (requires { out.Validate(value); }) out.Validate(value);
+}
+
+/// One kind of a family of records, read whole and handed out shared: `out =
+/// ReadShared<ShieldConfig>(value)`.
+template <Record T>
+std::shared_ptr<T> ReadShared(const ConfigValue& value) {
+  auto record = std::make_shared<T>();
+  Read(value, *record);
+  return record;
 }
 
 template <class T>

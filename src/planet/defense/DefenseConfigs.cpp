@@ -15,14 +15,6 @@ std::unique_ptr<DefenseState> Create(const DefenseConfig& config) {
   return state;
 }
 
-template <class T>
-DefenseConfigRef ReadKind(const engine::ConfigValue& value) {
-  using engine::Read;
-  auto config = std::make_shared<T>();
-  Read(value, *config);
-  return config;
-}
-
 }  // namespace
 
 void HelperActivateWindow::Validate(const engine::ConfigRules& rules) const {
@@ -60,13 +52,13 @@ void Read(const engine::ConfigValue& value, DefenseConfigRef& out) {
     if (key == "StateDefense") kind = member.String();
   });
   if (kind == "Basic") {
-    out = ReadKind<BasicStateConfig>(value);
+    out = engine::ReadShared<BasicStateConfig>(value);
   } else if (kind == "Shield") {
-    out = ReadKind<ShieldConfig>(value);
+    out = engine::ReadShared<ShieldConfig>(value);
   } else if (kind == "Rocket") {
-    out = ReadKind<RocketConfig>(value);
+    out = engine::ReadShared<RocketConfig>(value);
   } else if (kind == "PlantProtection") {
-    out = ReadKind<PlantProtectionConfig>(value);
+    out = engine::ReadShared<PlantProtectionConfig>(value);
   } else {
     value.Refuse(R"("StateDefense" must be "Basic", "Shield", "Rocket" or "PlantProtection")");
   }
