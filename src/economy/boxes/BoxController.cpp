@@ -29,7 +29,7 @@ Live<BoxData> Slot(int id) {
   return DataManager::Instance().GetInfoBox(id);
 }
 
-void PlanReminder(double delaySeconds, const char* textKey, const char* small, const char* big) {
+void PlanReminder(double delaySeconds, const std::string& textKey, const char* small, const char* big) {
   NotificationsController::Instance().UpdatePlan(ProfileNow().AddSeconds(delaySeconds), textKey, 12, small,
                                                  big);
 }
@@ -96,8 +96,8 @@ bool BoxController::AddNewBox(TypeBoxEnum type) {
   boxListeners.Tell(&IBox::NewBox, id);
   if (NotificationsController::IsAwake()) {
     NotificationsController::Instance().DeleteAllNotification();
-    PlanReminder(kReminderSeconds, "Push_12", "icon_small", "icon_big");
-    PlanReminder(info->openSecond + kOpenReminderDelay, "PushLootBoxOpen", "icon_small_3", "icon_big_3");
+    PlanReminder(kReminderSeconds, pushText, "icon_small", "icon_big");
+    PlanReminder(info->openSecond + kOpenReminderDelay, pushOPenBoxText, "icon_small_3", "icon_big_3");
   }
   onAttention();
   return true;
@@ -164,7 +164,7 @@ bool BoxController::OpenBox(TypeBoxEnum typeBox, int idBox) {
   GameAnalytics::OpenBox(store.LastDay(), typeBox);
   if (NotificationsController::IsAwake()) {
     NotificationsController::Instance().DeleteAllNotification();
-    PlanReminder(kReminderSeconds, "Push_12", "icon_small", "icon_big");
+    PlanReminder(kReminderSeconds, pushText, "icon_small", "icon_big");
   }
   return true;
 }

@@ -13,6 +13,9 @@
 namespace verdantOrb {
 namespace {
 
+/// Why an event item cannot be used on a planet whose mode has no level of its event.
+constexpr std::string_view kKeyBlockPlanet = "item_block_planet";
+
 std::string Text(const std::string& key) {
   return QTools::QLocalizationManager::Instance().GetLocalText(key);
 }
@@ -77,7 +80,7 @@ VERDANT_DAY_ITEM(ItemMoney)
 
 InfoCanUseItem ItemEventConfig::CanUse(int, ItemsController& controller) const {
   IItemEffects* effects = controller.Effects();
-  if (!effects || !effects->HasEventLevel(eventType)) return {false, "item_block_planet"};
+  if (!effects || !effects->HasEventLevel(eventType)) return {false, std::string(kKeyBlockPlanet)};
   return {!effects->IsActiveEvent(eventType), keyBlock};
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 /// Above the screens and their toasts, below the developer's screenshot.
 constexpr int kAdsOrder = Canvas::kDefaultOrder + 200;
-/// The hints are "ads_hint_N_title" and "ads_hint_N_text" for N from 1.
-constexpr int kHints = 6;
 /// The banner shows its next hint after this many seconds.
 constexpr float kBannerTurnSeconds = 30;
 

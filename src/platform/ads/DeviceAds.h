@@ -20,6 +20,8 @@ class DeviceAds : public Component, public IAdsProvider {
   static constexpr float kRewardSeconds = 5;
   /// The banner's height in density-independent pixels.
   static constexpr float kBannerDp = 50;
+  /// The hints are "ads_hint_N_title" and "ads_hint_N_text" for N from 1 to this.
+  static constexpr int kHints = 6;
 
   void Initialize(const std::string& appId) override;
   void InitializeMediation() override {}

@@ -49,10 +49,16 @@ ScreenMenu::ScreenMenu()
   bind(mainMenuButton, &ScreenMenu::OpenMainMenu);
   modeButtons = {&Part("modeDefault").Add<SelectModeButton>(ModeGame::Default),
                  &Part("modeGod").Add<SelectGodModeButton>()};
-  for (const auto& [card, name] :
-       {std::pair{"modeDefault", "mode_default"}, std::pair{"modeGod", "mode_god"}}) {
-    Part<Label>(std::string(card) + "/title").SetKey(name);
-    Part<Label>(std::string(card) + "/description").SetKey(std::string(name) + "_text");
+  struct ModeCard {
+    const char* card;
+    const char* keyTitle;
+    const char* keyText;
+  };
+  for (const ModeCard& mode :
+       {ModeCard{.card = "modeDefault", .keyTitle = "mode_default", .keyText = "mode_default_text"},
+        ModeCard{.card = "modeGod", .keyTitle = "mode_god", .keyText = "mode_god_text"}}) {
+    Part<Label>(std::string(mode.card) + "/title").SetKey(mode.keyTitle);
+    Part<Label>(std::string(mode.card) + "/description").SetKey(mode.keyText);
   }
   for (SelectModeButton* button : modeButtons) button->Init([this](ModeGame mode) { StartGame(mode); });
   HideAll();
