@@ -1,5 +1,6 @@
 #include "app/LoadingScene.h"
 
+#include "app/TutorialRoutes.h"
 #include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/IGame.h"
@@ -140,11 +141,14 @@ Routine LoadingScene::LoadGameView() {
     }
   }
   screens.HideScreen<ScreenMenu>();
-  GameManager::Instance().SetStateGame(StateGameEnum::Game);
-  if (DataManager::Instance().IsCompletedTutor(StepTutorEnum::Step4) && VerdantGame::IsAwake()) {
-    if (VerdantGame::Instance().DailyRewardManager().NeedDailyReward())
-      screens.ShowScreen<ScreenDailyBonus>(false);
-    VerdantGame::Instance().NewsController().NewMessageAction();
+  // A new player is shown round first; the game begins when the tutorial hands it over.
+  if (!RouteOpeningSteps()) {
+    GameManager::Instance().SetStateGame(StateGameEnum::Game);
+    if (VerdantGame::IsAwake()) {
+      if (VerdantGame::Instance().DailyRewardManager().NeedDailyReward())
+        screens.ShowScreen<ScreenDailyBonus>(false);
+      VerdantGame::Instance().NewsController().NewMessageAction();
+    }
   }
   Finish();
 }

@@ -2,6 +2,7 @@
 
 #include "app/LoadingScene.h"
 #include "app/ManagersCreator.h"
+#include "app/TutorialRoutes.h"
 #include "core/game/GameManager.h"
 #include "core/helpers/CustomToast.h"
 #include "core/localization/QLocalizationManager.h"
@@ -149,14 +150,16 @@ void BuildMenu(Node& root) {
                           GUIController::Template<ScreenUpgradeBonus>("ScreenUpgradeBonus"),
                           GUIController::Template<RateUsManager>("RateUsManager")});
   screens.ShowScreen<ScreenMenu>(false);
-  screens.FoundScreen<ScreenUpgradeBonus>()->Bind(
-      root.AddChild("BonusStatisticsController").Add<BonusStatisticsController>(), true);
+  auto& bonuses = root.AddChild("BonusStatisticsController").Add<BonusStatisticsController>();
+  screens.FoundScreen<ScreenUpgradeBonus>()->Bind(bonuses, false);
   AddTips(root);
   AddAdvertising(root);
   Node& spawnPlanet = AddPlanetView(root, kMenuScene);
   const LoadingScene& loading = AddLoadingView(root, false, spawnPlanet);
-  root.AddChild("MainMenuGame")
-      .Add<MainMenuGame>(loading.LoadPlanet(), &spawnPlanet, PlanetsConfig::Shared());
+  auto& menu = root.AddChild("MainMenuGame")
+                   .Add<MainMenuGame>(loading.LoadPlanet(), &spawnPlanet, PlanetsConfig::Shared());
+  menu.SetBonuses(bonuses);
+  ConnectMenuTutorial(menu);
 }
 
 void BuildLoading(Node& root) {
@@ -230,6 +233,7 @@ void BuildGame(Node& root) {
       AddLoadingView(root, true, AddPlanetView(root, LoadingScene::GAME_SCENE_NAME));
   game.SetPlanet(loading.LoadPlanet());
   if (Planet3D* planet = loading.LoadPlanet()) game.SetWeapons(BuildWeapons(root, *planet));
+  ConnectGameTutorial(game);
   // Reward flights go above the screens, to the top bar's counters.
   auto& effects = root.AddChild("Effects").Add<Canvas>(Canvas::kDefaultOrder + 20);
   effects.Root().AddChild<Widget>("objectsPool").Add<ObjectsPool>(ObjectsPool::RewardFlightRows(), false);

@@ -1,5 +1,9 @@
 #include "game/MainMenuGame.h"
 
+#include "core/data/DataManager.h"
+#include "core/game/GameManager.h"
+#include "engine/files/Config.h"
+
 namespace verdantOrb {
 
 MainMenuGame::MainMenuGame(Handle<Planet3D> loadingPlanet, Node* spawnPlanet,
@@ -10,7 +14,15 @@ MainMenuGame::MainMenuGame(Handle<Planet3D> loadingPlanet, Node* spawnPlanet,
   BecomeInstance();
 }
 
-void MainMenuGame::StartGame() { Log::Info("The menu has started"); }
+void MainMenuGame::StartGame() {
+  if (bonuses) bonuses->Init(LoadConfig<BonusStaticsConfig>(kBonusesConfigFile));
+  DataManager& store = DataManager::Instance();
+  if (GameManager::Instance().isNeedTutor && !store.IsCompletedTutor(StepTutorEnum::Step10) &&
+      store.HardMoney() >= needHardMoneyForTip) {
+    onBonusTipWanted();
+  }
+  Log::Info("The menu has started");
+}
 
 void MainMenuGame::CreatePlanet(const PlanetLook* planetTemplate) {
   for (Planet3D* preview : {loadingPlanet.Get(), currentPlanet.Get()}) {

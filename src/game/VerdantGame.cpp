@@ -45,6 +45,7 @@ VerdantGame::VerdantGame()
       defensePlanetController(
           AddController<verdantOrb::DefensePlanetController>(node, "defensePlanetController")),
       newsController(AddController<verdantOrb::NewsController>(node, "newsController")),
+      statisticsController(AddController<verdantOrb::StatisticsController>(node, "statisticsController")),
       gunController(AddController<verdantOrb::GunController>(node, "gunController")) {
   BecomeInstance();
   onPopupClosed.Connect(*this, [this] { Ads(); });
@@ -110,12 +111,13 @@ void VerdantGame::StartGame() {
   clickerController.Init(modeInfo->timeWaitForNewDay, 1);
   rewardController.Init(LoadConfig<RewardConfig>("config/rewards.json"), modeInfo->koefAddMoney,
                         modeInfo->addHardMoney);
+  statisticsController.Init(LoadConfig<StatisticsInfoConfig>(StatisticsInfoConfig::kResource));
   modificatorsController.Init(modeInfo->BaseModificatorConfigs);
   eventController.Init(modeInfo->EventPlayerConfigs);
   dailyRewardManager.Init(LoadConfig<DailyBonusConfig>(kDailyBonusConfigFile));
   gunController.Init(LoadConfig<GunInfoConfig>(kGunsConfigFile));
   rateController.Init(LoadConfig<RateConfig>(modeInfo->RateConfig));
-  bonusStatisticsController.Init(LoadConfig<BonusStaticsConfig>("config/bonuses.json"));
+  bonusStatisticsController.Init(LoadConfig<BonusStaticsConfig>(kBonusesConfigFile));
   bonusStatisticsController.CreateBonuses();
   defensePlanetController.SetPlanet(planet);
   defensePlanetController.Init(std::move(defenseConfig));

@@ -27,6 +27,7 @@
 #include "simulation/events/EventController.h"
 #include "simulation/modificators/ModificatorsController.h"
 #include "simulation/news/NewsController.h"
+#include "simulation/statistics/StatisticsController.h"
 
 namespace verdantOrb {
 
@@ -70,6 +71,9 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   }
   verdantOrb::DefensePlanetController& DefensePlanetController() const { return defensePlanetController; }
   verdantOrb::NewsController& NewsController() const { return newsController; }
+  verdantOrb::StatisticsController& StatisticsController() const { return statisticsController; }
+  /// The planet of the scene, when the loading view made one.
+  Planet3D* PlanetController() const { return planet; }
   /// The run's mode, read when the game starts.
   const verdantOrb::ModeInfo& ModeInfo() const { return *modeInfo; }
   bool IsStarted() const { return modeInfo != nullptr; }
@@ -106,6 +110,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::AchievementsDisplayController& achievementsDisplayController;
   verdantOrb::DefensePlanetController& defensePlanetController;
   verdantOrb::NewsController& newsController;
+  verdantOrb::StatisticsController& statisticsController;
   verdantOrb::GunController& gunController;
   std::unique_ptr<verdantOrb::ModeInfo> modeInfo;
   Planet3D* planet = nullptr;

@@ -3,11 +3,11 @@
 #include "core/data/DataManager.h"
 #include "core/data/SavedDate.h"
 #include "engine/files/SettingsStore.h"
+#include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
 #include "services/ads/AdmobController.h"
 #include "services/ads/RewardedAds.h"
 #include "services/rateus/RateUsManager.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -16,29 +16,12 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-class AdsJourney : public testing::Test {
+class AdsJourney : public journeys::ConsentedDevice {
  protected:
-  AdsJourney() {
-    Playtest first(Device());
-    first.Wait(1);
-    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
-  }
-
-  playtest::Options Device() { return {.dataFolder = dataFolder.path}; }
-
-  /// Written only where VERDANT_SHOTS names a folder, for looking at the cards by eye.
-  static void Shoot(Playtest& game, const std::string& name) {
-    if (const char* folder = std::getenv("VERDANT_SHOTS")) {
-      EXPECT_FALSE(game.Shot(std::string(folder) + "/" + name));
-    }
-  }
-
   static double TimerAhead() {
     using namespace verdantOrb;  // NOLINT(google-build-using-namespace)
     return FromSavedDate(DataManager::Instance().PlayerData()->TimerAds) - engine::Now();
   }
-
-  testing_support::TempFolder dataFolder;
 };
 
 TEST_F(AdsJourney, TheBannerShowsAndBothCardsStopTimeUntilClosed) {

@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "core/data/SaveFormat.h"
 #include "playtest/Playtest.h"
 #include "support/TempFolder.h"
 
@@ -13,10 +16,30 @@ namespace journeys {
 
 class ConsentedDevice : public testing::Test {
  protected:
-  ConsentedDevice() {
-    playtest::Playtest first(Device());
-    first.Wait(1);
-    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
+  /// Journeys of other things start on a device whose player has been through the tutorial.
+  explicit ConsentedDevice(bool isTutorialDone = true) {
+    {
+      playtest::Playtest first(Device());
+      first.Wait(1);
+      EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
+      first.Wait(1);
+    }
+    if (isTutorialDone) FinishTutorial();
+  }
+
+  /// Every step of the saved profile completed, as if each tip had been seen.
+  void FinishTutorial() {
+    const auto file = dataFolder.path / "MainProfile.json";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    auto profile = verdantOrb::SaveFormat::Decode(text.str());
+    ASSERT_TRUE(profile) << "no profile was written on the first start";
+    auto& steps = profile->PlayerData->InfoTutors;
+    steps.clear();
+    for (const auto step : engine::MembersOf<verdantOrb::StepTutorEnum>()) {
+      steps.push_back(verdantOrb::MakeLive<verdantOrb::InfoTutor>(step, true));
+    }
+    std::ofstream(file) << verdantOrb::SaveFormat::Encode(*profile);
   }
 
   playtest::Options Device() { return {.dataFolder = dataFolder.path}; }

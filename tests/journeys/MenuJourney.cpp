@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/data/DataManager.h"
+#include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -10,25 +10,7 @@ using playtest::Playtest;
 using testing::Contains;
 using testing::Not;
 
-class MenuJourney : public testing::Test {
- protected:
-  MenuJourney() {
-    Playtest first(Device());
-    first.Wait(1);
-    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
-  }
-
-  playtest::Options Device() { return {.dataFolder = dataFolder.path}; }
-
-  static std::string TextOf(Playtest& game, const std::string& name) {
-    for (const auto& widget : game.Inspect().widgets) {
-      if (widget.name == name) return widget.text;
-    }
-    return "<" + name + " is not shown>";
-  }
-
-  testing_support::TempFolder dataFolder;
-};
+class MenuJourney : public journeys::ConsentedDevice {};
 
 TEST_F(MenuJourney, ANewRunIsChosenByModeAndReachesTheGameScene) {
   Playtest game(Device());

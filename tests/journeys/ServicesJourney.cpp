@@ -2,8 +2,8 @@
 
 #include "engine/files/Files.h"
 #include "engine/ui/Label.h"
+#include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -11,22 +11,12 @@ using playtest::Playtest;
 using testing::Contains;
 using testing::HasSubstr;
 
-class ServicesJourney : public testing::Test {
+class ServicesJourney : public journeys::ConsentedDevice {
  protected:
-  ServicesJourney() {
-    Playtest first(Device());
-    first.Wait(1);
-    EXPECT_FALSE(first.Tap("PolicyWindow/okButton"));
-  }
-
-  playtest::Options Device() { return {.dataFolder = dataFolder.path}; }
-
   static std::string LabelText(Playtest& game, const std::string& name) {
     auto* label = dynamic_cast<engine::Label*>(game.Find(name));
     return label ? label->Text() : "<" + name + " is missing>";
   }
-
-  testing_support::TempFolder dataFolder;
 };
 
 TEST_F(ServicesJourney, ANewGameIsRecordedAfterTheSessionStart) {

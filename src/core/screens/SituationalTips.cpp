@@ -6,6 +6,7 @@
 #include "core/helpers/Invoker.h"
 #include "core/localization/QLocalizationManager.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutFile.h"
 
 namespace verdantOrb {
@@ -15,7 +16,7 @@ constexpr float kShowSeconds = 0.2f;
 constexpr float kHideFadeSeconds = 0.19f;
 constexpr float kHideSeconds = 0.2f;
 constexpr float kDestroySeconds = 0.5f;
-constexpr float kLetterSeconds = 0.03f;
+constexpr float kLetterSeconds = 0.02f;
 
 std::string Localised(const std::string& key) {
   return QTools::QLocalizationManager::Instance().GetLocalText(key);
@@ -112,8 +113,18 @@ void SituationalTip::SetMaskTarget(Widget* target) {
 
 void SituationalTip::OnUpdate() { FitMask(); }
 
+/// Places the canvas that holds the widget now, so that its area is that of this frame.
+static void LayOutCanvasOf(const Node& widget) {
+  for (const Node* up = &widget; up; up = up->Parent()) {
+    if (auto* canvas = up->Get<Canvas>()) return canvas->LayOutNow();
+  }
+}
+
 void SituationalTip::FitMask() {
-  // Four shades frame the hole; without one the top shade covers everything.
+  // Four shades frame the hole; without one the top shade covers everything. Both canvases are placed first,
+  // as a frame that is not drawn places nothing.
+  LayOutCanvasOf(root);
+  if (hasMaskTarget && maskTarget) LayOutCanvasOf(*maskTarget);
   const Rect whole = root.ScreenArea();
   Rect hole{whole.min, whole.min};
   if (hasMaskTarget && maskTarget) hole = maskTarget->ScreenArea().Within(whole);
@@ -152,6 +163,7 @@ void SituationalTipsController::ShowTip(const AddSituationalTips& addSituational
         if (self) self->isCanHide = true;
       },
       timeToShow);
+  ++waitingShows;
   StartRoutine(Show(addSituationalTips, std::move(onClickAction), std::move(onEndShowAction)));
 }
 
@@ -159,6 +171,7 @@ Routine SituationalTipsController::Show(AddSituationalTips record, Action onClic
                                         Action onEndShowAction) {
   // One at a time: a tip that is being made counts as on screen.
   co_await Until([this] { return !currentTip && !isPreparing; });
+  --waitingShows;
   isPreparing = true;
   co_await EndOfFrame();
   OnEndShowAction = std::move(onEndShowAction);
@@ -285,15 +298,24 @@ const std::vector<AddSituationalTips>& TipsOf(std::string_view screenClassName) 
   return found == config.screens.end() ? none : found->second;
 }
 
-bool ShowStepTip(std::string_view screenClassName, StepTutorEnum step, Action onClick, Action onEnd) {
+const AddSituationalTips* FindStepTip(std::string_view screenClassName, StepTutorEnum step) {
   const auto& tips = TipsOf(screenClassName);
   const auto record = std::ranges::find(tips, step, &AddSituationalTips::IdSituationalTip);
   if (record == tips.end() || !SituationalTipsController::IsAwake()) {
     Log::Error("FAIL TUTOR id = {}", NameOf(step));
-    return false;
+    return nullptr;
   }
-  SituationalTipsController::Instance().ShowTip(*record, std::move(onClick), std::move(onEnd));
-  return true;
+  return &*record;
+}
+
+bool ShowStepTip(std::string_view screenClassName, StepTutorEnum step, Action onClick, Action onEnd) {
+  const AddSituationalTips* record = FindStepTip(screenClassName, step);
+  if (record) SituationalTipsController::Instance().ShowTip(*record, std::move(onClick), std::move(onEnd));
+  return record != nullptr;
+}
+
+void CompleteStep(StepTutorEnum step) {
+  if (DataManager::IsAwake()) DataManager::Instance().SetCompletedTutor(step);
 }
 
 }  // namespace verdantOrb

@@ -120,6 +120,8 @@ class SituationalTipsController : public Singleton<SituationalTipsController> {
   void Paused();
 
   SituationalTip* CurrentTip() const { return currentTip.Get(); }
+  /// A tip is on screen or waits to be: a new step starts only when this is false.
+  bool IsTipShowing() const { return currentTip || isPreparing || waitingShows > 0; }
   /// The pointer image that steps move over objects of the world, when the tips canvas has one.
   Widget* GetTutorImage() const;
   /// Where tips go, unless a tip names a container of its own.
@@ -147,12 +149,18 @@ class SituationalTipsController : public Singleton<SituationalTipsController> {
   bool isSetedPause = false;
   bool isClosing = false;
   bool isPreparing = false;
+  int waitingShows = 0;
 };
 
 /// The tips of a screen class, from "config/tips.json"; none when it has none.
 const std::vector<AddSituationalTips>& TipsOf(std::string_view screenClassName);
-/// The screen convention: the screen's tip of the controller's current step, shown with the screen's
-/// click action and the end action; "FAIL TUTOR id = " in the log and nothing shown when there is none.
+/// The screen's first tip of the step; "FAIL TUTOR id = " and the step in the log, and null, when there is
+/// none or no tips controller to show it.
+const AddSituationalTips* FindStepTip(std::string_view screenClassName, StepTutorEnum step);
+/// The screen convention: the screen's tip of the step, shown with the screen's click action and the end
+/// action; false, and the failure in the log, when there is none.
 bool ShowStepTip(std::string_view screenClassName, StepTutorEnum step, Action onClick, Action onEnd);
+/// Marks the step completed in the profile.
+void CompleteStep(StepTutorEnum step);
 
 }  // namespace verdantOrb

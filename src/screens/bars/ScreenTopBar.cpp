@@ -1,8 +1,10 @@
 #include "screens/bars/ScreenTopBar.h"
 
 #include "core/data/DataManager.h"
+#include "core/game/GameManager.h"
 #include "core/helpers/StringParser.h"
 #include "core/screens/GUIController.h"
+#include "core/screens/SituationalTips.h"
 #include "engine/scene/SceneTree.h"
 #include "game/VerdantGame.h"
 #include "planet/pool/EffectFly.h"
@@ -10,6 +12,7 @@
 #include "screens/bars/ButtonBar.h"
 #include "screens/bars/ShownText.h"
 #include "screens/common/ReturnToMenu.h"
+#include "screens/dailybonus/ScreenDailyBonus.h"
 #include "screens/defense/ScreenInfoDefense.h"
 #include "screens/gun/ScreenInfoMission.h"
 #include "screens/menu/ScreenSetting.h"
@@ -217,6 +220,29 @@ void ScreenTopBar::OnDestroy() {
   mortalityViewer.Release();
   averageViewer.Release();
   if (DataManager::IsAwake()) DataManager::Instance().RemoveDateListener(*this);
+}
+
+void ScreenTopBar::ShowTips() {
+  if (!SituationalTipsController::IsAwake()) return;
+  SituationalTipsController& tips = SituationalTipsController::Instance();
+  const StepTutorEnum step = tips.IdTutor;
+  const AddSituationalTips* record = FindStepTip("ScreenTopBar", step);
+  if (!record) return;
+  switch (step) {
+    case StepTutorEnum::Step4:
+      return tips.ShowTip(*record, {}, [] {
+        CompleteStep(StepTutorEnum::Step4);
+        GameManager::Instance().SetStateGame(StateGameEnum::Game);
+        if (VerdantGame::IsAwake() && VerdantGame::Instance().DailyRewardManager().NeedDailyReward()) {
+          GUIController::Instance().ShowScreen<ScreenDailyBonus>(false);
+        }
+        // The gun starts empty and fills up from here.
+        DataManager::Instance().AddBullet(-DataManager::Instance().Bullet());
+      });
+    case StepTutorEnum::Step8:
+    case StepTutorEnum::Step9: return tips.ShowTip(*record, {}, [step] { CompleteStep(step); });
+    default: return;
+  }
 }
 
 }  // namespace verdantOrb

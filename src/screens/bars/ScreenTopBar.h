@@ -39,6 +39,8 @@ class ScreenTopBar : public GUIScreen, public IDateListener {
   void OpenSetting();
   void OpenShop();
   void OpenInfoDefense();
+  /// The tip that hands the game over to the player, and those of the first shield and plant protection.
+  void ShowTips() override;
 
   /// main ÷ (win − lose), which is not the distance from the lose threshold.
   float FailFraction() const;

@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "core/screens/GUIController.h"
 #include "core/screens/ScreenMessage.h"
+#include "core/screens/SituationalTips.h"
 #include "engine/ui/LayoutFile.h"
 #include "game/VerdantGame.h"
 #include "screens/bars/ShownText.h"
@@ -75,8 +76,19 @@ void ScreenEvents::CheckAchievementEvent() {
 
 void ScreenEvents::OnShow() {
   Sounds().Play(openScreenAudioClip);
+  // Opening the tab brings its tip forward.
+  if (VerdantGame::IsAwake()) VerdantGame::Instance().StatisticsController().CheckEvent(true);
   OnCountDamageChange(0, DataManager::Instance().GetBlockEventData()->EndDayId);
   ColourCostUnlock();
+}
+
+void ScreenEvents::ShowTips() {
+  if (!SituationalTipsController::IsAwake()) return;
+  SituationalTipsController& tips = SituationalTipsController::Instance();
+  const AddSituationalTips* record = FindStepTip("ScreenEvents", tips.IdTutor);
+  if (record && tips.IdTutor == StepTutorEnum::Step6) {
+    tips.ShowTip(*record, {}, [] { CompleteStep(StepTutorEnum::Step6); });
+  }
 }
 
 void ScreenEvents::ColourCostUnlock() {

@@ -30,6 +30,8 @@ class ScreenEvents : public GUIScreen,
   bool IsShowed() const override { return GUIScreen::IsShowed(); }
 
   void OnShow() override;
+  /// The events tip, the first time the tab opens or after twenty days.
+  void ShowTips() override;
   void OnCountDamageChange(int startDay, int endDay) override;
   void OnCountDamageChange(float /*countDamage*/) override {}
   void OnLanguageChange(TypeLanguageEnum newLanguage) override;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/screens/GUIController.h"
+#include "engine/render/SceneView.h"
 #include "engine/ui/LayoutFile.h"
 #include "game/VerdantGame.h"
+#include "screens/bars/ScreenTopBar.h"
 #include "screens/common/ReturnToMenu.h"
 #include "screens/events/ScreenEvents.h"
 
@@ -16,6 +18,10 @@ constexpr float kFullAway = -179;
 constexpr float kHideAway = -31;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kReturnSeconds = 0.2f;
+/// The pointer's hole is never smaller than a finger; a satellite is small and far.
+constexpr float kLeastPointerRadius = 36;
+constexpr float kSatelliteRadius = 0.2f;
+constexpr const char* kPointerPath = "ScreenTips/TutorImage";
 
 template <class Chip>
 Chip* FirstOf(const std::vector<Chip*>& chips, EventPlayerType type) {
@@ -97,6 +103,62 @@ void ScreenGame::DeleteEvent(EventPlayerType type) {
   }
   ShowToggles();
   if (auto* events = GUIController::Instance().FoundScreen<ScreenEvents>()) events->UpdateInfo(type);
+}
+
+void ScreenGame::ShowTips() {
+  if (!SituationalTipsController::IsAwake()) return;
+  SituationalTipsController& tips = SituationalTipsController::Instance();
+  const StepTutorEnum step = tips.IdTutor;
+  const AddSituationalTips* record = FindStepTip("ScreenGame", step);
+  if (!record) return;
+  // Each of the first three closes by its own press, which leads on to the next.
+  const auto chain = [this, &tips](StepTutorEnum done, StepTutorEnum next) {
+    return [this, &tips, done, next] {
+      CompleteStep(done);
+      tips.IdTutor = next;
+      if (next != StepTutorEnum::Step4) return ShowTips();
+      if (auto* topBar = GUIController::Instance().FoundScreen<ScreenTopBar>()) topBar->ShowTips();
+    };
+  };
+  switch (step) {
+    case StepTutorEnum::Step1: return tips.ShowTip(*record, chain(step, StepTutorEnum::Step2), {});
+    case StepTutorEnum::Step2: return tips.ShowTip(*record, chain(step, StepTutorEnum::Step3), {});
+    case StepTutorEnum::Step3: return tips.ShowTip(*record, chain(step, StepTutorEnum::Step4), {});
+    case StepTutorEnum::Step5:
+      if (Planet3D* planet = VerdantGame::IsAwake() ? VerdantGame::Instance().PlanetController() : nullptr) {
+        ShowWorldTip(*record, planet->node.WorldPosition(), planet->radius * planet->node.WorldScale().x);
+      }
+      return;
+    case StepTutorEnum::Step7:
+      if (Planet3D* planet = VerdantGame::IsAwake() ? VerdantGame::Instance().PlanetController() : nullptr) {
+        const auto& satellites = planet->SatelliteList();
+        if (!satellites.empty() && satellites.front()->flyAnimator) {
+          ShowWorldTip(*record, satellites.front()->flyAnimator->node.WorldPosition(), kSatelliteRadius);
+        }
+      }
+      return;
+    default: return;
+  }
+}
+
+void ScreenGame::ShowWorldTip(AddSituationalTips record, Vec3 world, float worldRadius) {
+  SituationalTipsController& tips = SituationalTipsController::Instance();
+  Widget* pointer = tips.GetTutorImage();
+  const engine::SceneView* view = engine::SceneView::Topmost();
+  if (tips.IsTipShowing() || !pointer || !view) return;
+  const Vec2 centre = view->ToCanvas(world);
+  const float radius =
+      std::max(glm::distance(view->ToCanvas(world + Vec3(worldRadius, 0, 0)), centre), kLeastPointerRadius);
+  const Widget* parent = dynamic_cast<const Widget*>(pointer->Parent());
+  const Vec2 origin = parent ? parent->ScreenArea().min : Vec2(0);
+  pointer->Pin({0, 0}, centre - origin - Vec2(radius), Vec2(radius * 2));
+  pointer->SetActive(true);
+  record.maskTargetRectTransform = kPointerPath;
+  const StepTutorEnum step = record.IdSituationalTip;
+  tips.ShowTip(record, {}, [pointer = Handle<Widget>(*pointer), step] {
+    CompleteStep(step);
+    if (pointer) pointer->SetActive(false);
+  });
 }
 
 void ScreenGame::InitDisplay() { Reanimate(panelDisplayInfo).To(panelDisplayInfo.alpha, 1, 0.1f); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/screens/GUIScreen.h"
+#include "core/screens/SituationalTips.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "screens/game/EventInfoUI.h"
@@ -28,6 +29,8 @@ class ScreenGame : public GUIScreen {
   void HideContent();
   void DisplayContent();
   void OnShow() override { InitDisplay(); }
+  /// The game's first three steps, one after the other, the tapping hint and the satellites' tip.
+  void ShowTips() override;
 
   Image& SolarFlareImage() const { return solarFlareImage; }
   const std::vector<EventInfoUI*>& EventInfo() const { return eventInfo; }
@@ -38,6 +41,8 @@ class ScreenGame : public GUIScreen {
  private:
   void ShowToggles();
   void StopSlides();
+  /// The tip of a step that points at something of the world, through the tips canvas's pointer.
+  void ShowWorldTip(AddSituationalTips record, Vec3 world, float worldRadius);
 
   Widget& content;
   Widget& contentHide;

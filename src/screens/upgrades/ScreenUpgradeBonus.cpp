@@ -1,6 +1,7 @@
 #include "screens/upgrades/ScreenUpgradeBonus.h"
 
 #include "core/screens/GUIController.h"
+#include "core/screens/SituationalTips.h"
 #include "engine/files/Config.h"
 #include "engine/ui/LayoutFile.h"
 #include "screens/upgrades/UpgradeBonusButton.h"
@@ -40,9 +41,13 @@ void ScreenUpgradeBonus::OnStart() { moneyHardViewer.Init(); }
 
 void ScreenUpgradeBonus::OnShow() {
   if (controller && isInitOnShow && upgradeButtons.empty()) {
-    controller->Init(LoadConfig<BonusStaticsConfig>("config/bonuses.json"));
+    controller->Init(LoadConfig<BonusStaticsConfig>(kBonusesConfigFile));
   }
   Sounds().Play(openScreenAudioClip);
+}
+
+void ScreenUpgradeBonus::ShowTips() {
+  ShowStepTip("ScreenUpgradeBonus", StepTutorEnum::Step10, {}, [] { CompleteStep(StepTutorEnum::Step10); });
 }
 
 void ScreenUpgradeBonus::Close() {

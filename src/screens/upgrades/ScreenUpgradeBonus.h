@@ -25,6 +25,8 @@ class ScreenUpgradeBonus : public GUIScreen {
   void OnShow() override;
   /// Hides it without a sound.
   void BackButton() override;
+  /// The bonuses' tip, which the menu asks for once a run has earned crystals.
+  void ShowTips() override;
 
   const std::vector<UpgradeBonusButton*>& UpgradeButtons() const { return upgradeButtons; }
 

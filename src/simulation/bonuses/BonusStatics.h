@@ -47,7 +47,8 @@ using ProjectileDamageConfig = BonusStaticConfig;
 using ProtectionMissilesConfig = BonusStaticConfig;
 using ShieldPenetrationConfig = BonusStaticConfig;
 
-/// config/bonuses.json.
+inline constexpr const char* kBonusesConfigFile = "config/bonuses.json";
+
 struct BonusStaticsConfig {
   std::vector<BonusStaticConfig> BonusInfos;
 

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data/DataManager.h"
+#include "engine/files/Files.h"
+#include "game/VerdantGame.h"
+#include "journeys/ConsentedDevice.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+using playtest::Playtest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using verdantOrb::DataManager;
+using verdantOrb::StepTutorEnum;
+
+/// A new player, who has seen no tip yet.
+class TutorialJourney : public journeys::ConsentedDevice {
+ protected:
+  TutorialJourney() : ConsentedDevice(false) {}
+
+  /// Widgets of the tip of a step.
+  static std::string Tip(const std::string& step, const std::string& part) {
+    return "tip_id_" + step + "/" + part;
+  }
+
+  static void StartNewRun(Playtest& game) {
+    ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10));
+    ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
+    ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
+    ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
+  }
+
+  /// Waits for the tip, lets it become closable, and presses where its step says.
+  static void Close(Playtest& game, const std::string& step, const std::string& part) {
+    ASSERT_FALSE(game.Until(Tip(step, part), 40)) << step;
+    game.Wait(2.1);
+    ASSERT_FALSE(game.Tap(Tip(step, part))) << step;
+    game.Wait(0.6);
+    EXPECT_EQ(game.Find("tip_id_" + step), nullptr) << step << " closes";
+  }
+
+  /// The back key on the tip, as soon as it is up.
+  static void CloseByBack(Playtest& game, const std::string& step) {
+    ASSERT_FALSE(game.Until("tip_id_" + step, 40)) << step;
+    game.Wait(0.3);
+    game.Back();
+    game.Wait(0.1);
+    EXPECT_EQ(game.Find("tip_id_" + step), nullptr) << step << " closes at once";
+    EXPECT_EQ(game.Find("ScreenMessageExit/okButton"), nullptr) << "the back key only closes the tip";
+  }
+
+  static bool IsDone(StepTutorEnum step) { return DataManager::Instance().IsCompletedTutor(step); }
+
+  /// The steps that analytics heard of, in order.
+  std::vector<std::string> ReportedSteps() const {
+    const std::string log = engine::ReadFile(dataFolder.path / "analytics.jsonl").value_or("");
+    const std::string mark = R"("event":"TUTOR_STEP","properties":{"STEP":")";
+    std::vector<std::string> steps;
+    for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+      const size_t begin = at + mark.size();
+      steps.push_back(log.substr(begin, log.find('"', begin) - begin));
+    }
+    return steps;
+  }
+
+  /// Taps the planet until the money covers the first upgrade.
+  static void EarnFirstUpgrade(Playtest& game) {
+    auto& upgrades = verdantOrb::VerdantGame::Instance().ModificatorsController();
+    for (int tap = 0; tap < 400 && !DataManager::Instance().CheckForSpend(
+                                       upgrades.GetUpgradeCost(verdantOrb::ModificatorType::Mod1));
+         ++tap) {
+      game.Tap("planet");
+      game.Wait(0.1);
+    }
+  }
+};
+
+TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotAndAward) {
+  Playtest game(Device());
+  StartNewRun(game);
+
+  // The opening: a story, the readouts, the upgrades, then the game is handed over.
+  ASSERT_FALSE(game.Until(Tip("Step1", "dialogButton"), 15));
+  ASSERT_FALSE(game.Tap(Tip("Step1", "dialogButton")));
+  game.Wait(0.3);
+  EXPECT_NE(game.Find("tip_id_Step1"), nullptr) << "a fresh tip cannot be closed yet";
+  Shoot(game, "tip-story.png");
+  EXPECT_EQ(game.Inspect().gameState, "Pause") << "no day passes while the player is shown round";
+  Close(game, "Step1", "dialogButton");
+  Close(game, "Step2", "dialogButton");
+  Shoot(game, "tip-upgrades-before.png");
+  Close(game, "Step3", "maskButton");
+  ASSERT_FALSE(game.Until(Tip("Step4", "endShowButton"), 3));
+  Shoot(game, "tip-gun.png");
+  EXPECT_THAT(game.Inspect().problems, IsEmpty());
+  Close(game, "Step4", "endShowButton");
+  for (const auto step :
+       {StepTutorEnum::Step1, StepTutorEnum::Step2, StepTutorEnum::Step3, StepTutorEnum::Step4}) {
+    EXPECT_TRUE(IsDone(step)) << engine::NameOf(step);
+  }
+  EXPECT_EQ(DataManager::Instance().Bullet(), 0) << "the gun starts filling from empty";
+  ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 3));
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  game.Wait(1);
+  EXPECT_EQ(game.Inspect().gameState, "Game");
+
+  // The first upgrade.
+  EarnFirstUpgrade(game);
+  ASSERT_FALSE(game.Tap("ScreenModificators/Mod1/upgradeButton"));
+  game.Wait(0.5);
+  EXPECT_TRUE(DataManager::Instance().GetModificatorInfo(verdantOrb::ModificatorType::Mod1)->IsUpgrade);
+
+  // Twenty days on, the events tab opens by itself with its tip; the first event is free.
+  Close(game, "Step6", "endShowButton");
+  EXPECT_TRUE(IsDone(StepTutorEnum::Step6));
+  DismissAward(game);
+  ASSERT_FALSE(game.Until("ScreenEvents/Event1/startButton", 5));
+  const int64_t money = DataManager::Instance().Money();
+  ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
+  game.Wait(0.5);
+  EXPECT_GE(DataManager::Instance().Money(), money) << "the first start costs nothing";
+  EXPECT_TRUE(IsDone(StepTutorEnum::Step11));
+
+  // Thirty days on, the tip on tapping frames the planet.
+  ASSERT_FALSE(game.Until(Tip("Step5", "maskButton"), 40));
+  Shoot(game, "tip-tap.png");
+  EXPECT_THAT(game.Inspect().problems, IsEmpty());
+  Close(game, "Step5", "maskButton");
+  EXPECT_EQ(game.Inspect().timeScale, 1) << "the paused tip gives the time back";
+
+  // The first shot, once a charge is ready, and the first award.
+  DismissAward(game);
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModeDestroyer"));
+  ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 30));
+  const int64_t crystals = DataManager::Instance().HardMoney();
+  ASSERT_FALSE(game.Tap("ScreenModeDestroyer/fireButton"));
+  ASSERT_FALSE(game.Until("ScreenNotificationAchievement/getRewardButton", 20)) << "the first award";
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenNotificationAchievement/getRewardButton"));
+  game.Wait(0.5);
+  EXPECT_GT(DataManager::Instance().HardMoney(), crystals);
+
+  EXPECT_THAT(ReportedSteps(), ElementsAre("Step1", "Step2", "Step3", "Step4", "Step6", "Step5"));
+}
+
+TEST_F(TutorialJourney, TheBackKeyClosesEachTipAndTheChainGoesOn) {
+  Playtest game(Device());
+  StartNewRun(game);
+  for (const char* step : {"Step1", "Step2", "Step3", "Step4"}) CloseByBack(game, step);
+  for (const auto step :
+       {StepTutorEnum::Step1, StepTutorEnum::Step2, StepTutorEnum::Step3, StepTutorEnum::Step4}) {
+    EXPECT_TRUE(IsDone(step)) << engine::NameOf(step);
+  }
+  ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 3));
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  game.Wait(0.5);
+  EXPECT_EQ(game.Inspect().gameState, "Game");
+
+  // Opening the events tab early brings its tip forward.
+  DismissAward(game);
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonEvents"));
+  CloseByBack(game, "Step6");
+  EXPECT_TRUE(IsDone(StepTutorEnum::Step6));
+  EXPECT_EQ(game.Inspect().timeScale, 1) << "the paused tip gives the time back";
+  EXPECT_THAT(ReportedSteps(), IsEmpty()) << "a tip closed by the back key is not reported";
+}
+
+TEST_F(TutorialJourney, QuittingAtEachOpeningStepGoesOnFromThatStep) {
+  {
+    Playtest game(Device());
+    StartNewRun(game);
+    Close(game, "Step1", "dialogButton");
+    ASSERT_FALSE(game.Until(Tip("Step2", "dialogButton"), 3));
+  }
+  // Each start shows the step that was on screen when the player quit, and the next is up when they quit.
+  const std::vector<std::pair<std::string, std::string>> steps = {
+      {"Step2", "dialogButton"}, {"Step3", "maskButton"}, {"Step4", "endShowButton"}};
+  for (size_t i = 0; i + 1 < steps.size(); ++i) {
+    Playtest game(Device());
+    ContinueRun(game);
+    Close(game, steps[i].first, steps[i].second);
+    ASSERT_FALSE(game.Until(Tip(steps[i + 1].first, steps[i + 1].second), 3));
+    EXPECT_EQ(DataManager::Instance().LastDay(), 0) << "no day passes before the game is handed over";
+  }
+  {
+    Playtest game(Device());
+    ContinueRun(game);
+    Close(game, "Step4", "endShowButton");
+    ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 3));
+    ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+    game.Wait(0.5);
+  }
+  Playtest game(Device());
+  ContinueRun(game);
+  game.Wait(4);
+  EXPECT_EQ(game.Inspect().gameState, "Game") << "the game goes on without a tip";
+  EXPECT_EQ(game.Find("tip_id_Step1"), nullptr);
+  EXPECT_THAT(ReportedSteps(), ElementsAre("Step1", "Step2", "Step3", "Step4"));
+}
+
+}  // namespace
