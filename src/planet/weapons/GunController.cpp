@@ -35,6 +35,12 @@ void GunController::SetTargets(Planet3D& planetView, ClickerController& clickerC
   pool = &weaponsPool;
 }
 
+void GunController::SetRules(ClickerController& clickerController,
+                             BonusStatisticsController& bonusController) {
+  clicker = &clickerController;
+  bonuses = &bonusController;
+}
+
 void GunController::SetMounts(Node& gunMount, Vec3 gunAway, LaserGunObject& laser, Vec3 laserAway) {
   gunTransform = &gunMount;
   gunAwayPoint = gunAway;

@@ -41,6 +41,8 @@ class GunController : public Singleton<GunController>, public IPlanetGun, public
   /// What the gun reaches in the scene; before Init.
   void SetTargets(Planet3D& planet, ClickerController& clicker, BonusStatisticsController& bonuses,
                   ObjectsPool& pool);
+  /// For the rules with no planet view: the day clock and the bonuses a hit goes through.
+  void SetRules(ClickerController& clickerController, BonusStatisticsController& bonusController);
   /// Where the models stand: the gun's and the laser's mounts and the points out of view they slide from.
   void SetMounts(Node& gunTransform, Vec3 gunAwayPoint, LaserGunObject& laserGun, Vec3 laserAwayPoint);
 
