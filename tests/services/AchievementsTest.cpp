@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "engine/files/Files.h"
+#include "engine/files/SettingsStore.h"
 #include "services/achievements/AchievementsController.h"
 #include "support/EngineTest.h"
 
@@ -120,6 +121,35 @@ TEST_F(AchievementsTest, ManyIncrementsCostOneDelayedWriteOfTheSettings) {
   RunSeconds(25);
   engine::Settings().Flush();  // The delayed write runs on another thread: wait for it to land.
   EXPECT_THAT(engine::ReadFile(file).value_or(""), testing::ContainsRegex("\"ClearSky\": ?200"));
+}
+
+/// Descriptions on tables of the test's own.
+class AchievementDescriptionTest : public testing_support::EngineTest {
+ protected:
+  AchievementDescriptionTest() {
+    host.resourceFolder = tables.path;
+    for (const char* table : {"Localization", "LocalizationNews"}) {
+      tables.Write(fmt::format("text/{}.xml", table), R"(<Table>
+        <fire EN="Fire {0} times" RU="Fire {0} RU" DE="Fire {0} DE"/>
+        <hold EN="Hold until {1}" RU="Hold {1} RU" DE="Hold {1} DE"/>
+        <broken EN="Broken {" RU="-" DE="-"/>
+      </Table>)");
+    }
+    engine::Settings().SetInt("language", 1);
+  }
+
+  testing_support::TempFolder tables;
+};
+
+TEST_F(AchievementDescriptionTest, TheLimitAndTheThresholdComeFromTheConfigurationInGroupsOfThree) {
+  AchievementInfo info = Entry(AchievementNames::Shoot1000, StatisticValues::ShootN, 1000);
+  info.HelperValue = 400000;
+  const std::pair<const char*, const char*> cases[] = {
+      {"fire", "Fire 1 000 times"}, {"hold", "Hold until 400 000"}, {"broken", "Broken {"}, {"missing", ""}};
+  for (const auto& [key, text] : cases) {
+    info.DescriptionKey = key;
+    EXPECT_EQ(DescriptionOf(info), text) << key;
+  }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void ScreenServiceAchievements::FillRows() {
     item.name = NameOf(row.Info.Id);
     item.Find<Label>("icon").SetText(row.Info.iconSprite);
     item.Find<Label>("titleText").SetKey(row.Info.TitleKey);
-    item.Find<Label>("descriptionText").SetKey(row.Info.DescriptionKey);
+    item.Find<Label>("descriptionText").SetText(DescriptionOf(row.Info));
     item.Find<Label>("progressText")
         .SetText(fmt::format("{}/{}", std::min(row.Value, row.Info.Limit), row.Info.Limit));
     item.Find<Slider>("progressSlider").SetValue(row.Percent);

@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "engine/ui/Panel.h"
 #include "screens/storage/EconomyText.h"
+#include "services/achievements/AchievementsController.h"
 
 namespace verdantOrb {
 
@@ -72,7 +73,10 @@ void AchievementButton::GetReward() {
 }
 
 void AchievementButton::UpdateLocalization() {
-  descrText.SetText(Localised(keyDesr));
+  const AchievementInfo* info = AchievementsController::IsAwake()
+                                    ? AchievementsController::Instance().Config().TryGetValue(NameOf(id))
+                                    : nullptr;
+  descrText.SetText(info ? DescriptionOf(*info) : Localised(keyDesr));
   titleText.SetText(Localised(keyTitle));
 }
 

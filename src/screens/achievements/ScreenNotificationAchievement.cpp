@@ -6,6 +6,7 @@
 #include "screens/achievements/ScreenAchievement.h"
 #include "screens/bars/ScreenBottomBar.h"
 #include "screens/storage/EconomyText.h"
+#include "services/achievements/AchievementConfig.h"
 
 namespace verdantOrb {
 
@@ -32,7 +33,7 @@ void ScreenNotificationAchievement::SetInfo(const AchievementInfo& info) {
   achievement = info;
   itemImage.SetText(info.iconSprite);
   titleText.SetText(Localised(info.TitleKey));
-  descriptionText.SetText(Localised(info.DescriptionKey));
+  descriptionText.SetText(DescriptionOf(info));
   progressText.SetText(fmt::format("{0}/{0}", info.Limit));
   rewardText.SetText(fmt::format("{}", info.Reward));
 }

@@ -2,7 +2,16 @@
 
 #include <set>
 
+#include "core/helpers/StringParser.h"
+#include "core/localization/QLocalizationManager.h"
+
 namespace verdantOrb {
+
+std::string DescriptionOf(const AchievementInfo& info) {
+  return Format(QTools::QLocalizationManager::Instance().GetLocalText(info.DescriptionKey),
+                StringParser::GetMoneyStringFormat(info.Limit),
+                StringParser::GetMoneyStringFormat(info.HelperValue));
+}
 
 const AchievementInfo* AchievementConfig::TryGetValue(const std::string& id) const {
   const auto name = ParseEnum<AchievementNames>(id);

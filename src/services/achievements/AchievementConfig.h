@@ -37,6 +37,10 @@ class AchievementInfo : public GameServices::IAchievement {
                 GameCenterServiceId, Reward, iconSprite, isBlock)
 };
 
+/// The achievement's description in the current language, with "{0}" its limit and "{1}" its threshold
+/// (`HelperValue`) in groups of three digits, so that the text follows the configuration.
+std::string DescriptionOf(const AchievementInfo& info);
+
 struct AchievementConfig {
   std::vector<AchievementInfo> Achievements;
 
