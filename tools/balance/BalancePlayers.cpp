@@ -75,13 +75,13 @@ bool IsUnlocked(EventController& events, EventPlayerType type) {
 
 /// Starts every unlocked player event that is not running and that the money pays for, at its saved level, as
 /// a hit of the event laser would; events stay blocked while a block is on. While the shield stands only a
-/// player whose laser may pass it tries, and the laser passes by its chance.
-int StartEvents(RulesRun& run, bool& couldBuy) {
+/// player whose laser may pass it tries, once a look, and the laser passes by its chance.
+int StartEvents(RulesRun& run, bool isLook, bool& couldBuy) {
   EventController& events = run.Events();
   auto& store = DataManager::Instance();
   const float penetration =
       run.IsShieldUp() ? run.Bonuses().GetEffectBonus(BonusStaticType::ShieldPenetration) : 1.f;
-  if (events.IsBlockEvent() || penetration <= 0) return 0;
+  if (events.IsBlockEvent() || penetration <= 0 || (penetration < 1 && !isLook)) return 0;
   int started = 0;
   for (const InfoLevelEvent& entry : events.Catalogue()) {
     const EventPlayerType type = entry.eventPlayerType;
@@ -398,7 +398,7 @@ BalanceResult PlayBalance(BalancePlayer player, uint64_t seed, int maxDays) {
     couldBuy = affordable || type == ModificatorType::None;
     if (affordable && modificators.BuyUpgrade(type)) ++result.upgradesBought;
     if (IsKeen(player)) {
-      result.eventsStarted += StartEvents(run, couldBuy);
+      result.eventsStarted += StartEvents(run, seconds >= nextLook, couldBuy);
       UpgradeEvents(run.Events(), couldBuy);
       GunController& gun = run.Gun();
       // Nobody wastes a bullet on the shield.
