@@ -1,6 +1,7 @@
 #include "app/TutorialRoutes.h"
 
 #include "core/data/DataManager.h"
+#include "core/game/GameManager.h"
 #include "core/screens/GUIController.h"
 #include "core/screens/SituationalTips.h"
 #include "game/MainMenuGame.h"
@@ -14,10 +15,12 @@
 namespace verdantOrb {
 namespace {
 
-/// The later steps wait for the opening ones: the game is handed over at the end of `Step4`.
+/// The later steps wait for the opening ones, which hand the game over at the end of `Step4`, and for the
+/// game itself: none comes up while the scene is still loading or a popup is open.
 bool CanStartLaterStep(StepTutorEnum step) {
   if (!SituationalTipsController::IsAwake() || SituationalTipsController::Instance().IsTipShowing())
     return false;
+  if (GameManager::Instance().CurrentStateGame != StateGameEnum::Game) return false;
   DataManager& store = DataManager::Instance();
   return store.IsCompletedTutor(StepTutorEnum::Step4) && !store.IsCompletedTutor(step);
 }

@@ -96,6 +96,7 @@ TEST_F(TipsTest, AMaskedTipWaitsForThePressOnItsControlAndTheNextTipForTheFirstT
   first.fingerMove = {0, 30};
   tips.ShowTip(
       first, [this] { ++clicks; }, [this] { ++ends; });
+  EXPECT_TRUE(tips.IsTipShowing()) << "a tip counts as shown from its call, before it is made";
   tips.ShowTip(Tip(StepTutorEnum::Step2), {}, {});
   RunFrames(3);
   SituationalTip* shown = tips.CurrentTip();
@@ -108,6 +109,7 @@ TEST_F(TipsTest, AMaskedTipWaitsForThePressOnItsControlAndTheNextTipForTheFirstT
   shown->MaskButton().onClick();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(tips.IsTipShowing()) << "the second waits its turn";
   RunSeconds(1);
   ASSERT_TRUE(tips.CurrentTip());
   EXPECT_EQ(tips.CurrentTip()->node.name, "tip_id_Step2");

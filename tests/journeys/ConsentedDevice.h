@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/data/SaveFormat.h"
 #include "playtest/Playtest.h"
@@ -27,8 +29,8 @@ class ConsentedDevice : public testing::Test {
     if (isTutorialDone) FinishTutorial();
   }
 
-  /// Every step of the saved profile completed, as if each tip had been seen.
-  void FinishTutorial() {
+  /// Every step of the saved profile completed but those left open, as if each tip had been seen.
+  void FinishTutorial(const std::vector<verdantOrb::StepTutorEnum>& leftOpen = {}) {
     const auto file = dataFolder.path / "MainProfile.json";
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
@@ -37,7 +39,7 @@ class ConsentedDevice : public testing::Test {
     auto& steps = profile->PlayerData->InfoTutors;
     steps.clear();
     for (const auto step : engine::MembersOf<verdantOrb::StepTutorEnum>()) {
-      steps.push_back(verdantOrb::MakeLive<verdantOrb::InfoTutor>(step, true));
+      steps.push_back(verdantOrb::MakeLive<verdantOrb::InfoTutor>(step, !std::ranges::count(leftOpen, step)));
     }
     std::ofstream(file) << verdantOrb::SaveFormat::Encode(*profile);
   }

@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
+#include "planet/view/Planet3D.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -36,9 +37,11 @@ class TutorialJourney : public journeys::ConsentedDevice {
 
   /// Waits for the tip, lets it become closable, and presses where its step says.
   static void Close(Playtest& game, const std::string& step, const std::string& part) {
-    ASSERT_FALSE(game.Until(Tip(step, part), 40)) << step;
+    const auto shown = game.Until(Tip(step, part), 40);
+    ASSERT_FALSE(shown) << *shown;
     game.Wait(2.1);
-    ASSERT_FALSE(game.Tap(Tip(step, part))) << step;
+    const auto tapped = game.Tap(Tip(step, part));
+    ASSERT_FALSE(tapped) << *tapped;
     game.Wait(0.6);
     EXPECT_EQ(game.Find("tip_id_" + step), nullptr) << step << " closes";
   }
@@ -200,6 +203,58 @@ TEST_F(TutorialJourney, QuittingAtEachOpeningStepGoesOnFromThatStep) {
   EXPECT_EQ(game.Inspect().gameState, "Game") << "the game goes on without a tip";
   EXPECT_EQ(game.Find("tip_id_Step1"), nullptr);
   EXPECT_THAT(ReportedSteps(), ElementsAre("Step1", "Step2", "Step3", "Step4"));
+}
+
+TEST_F(TutorialJourney, TheDefencesAskForTheirTipsTheFirstTimeTheyAppear) {
+  FinishTutorial({StepTutorEnum::Step7, StepTutorEnum::Step8, StepTutorEnum::Step9});
+  Playtest game(Device());
+  ChooseDefaultMode(game);
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  game.Wait(1);
+  DismissAward(game);
+  verdantOrb::Planet3D& planet = *verdantOrb::VerdantGame::Instance().PlanetController();
+
+  planet.CreateSatellite(2);
+  ASSERT_FALSE(game.Until(Tip("Step7", "maskButton"), 3)) << "the first satellite is framed";
+  EXPECT_EQ(game.Inspect().timeScale, 0) << "the game waits while the player reads";
+  Shoot(game, "tip-satellite.png");
+  Close(game, "Step7", "maskButton");
+
+  planet.StartShield();
+  ASSERT_FALSE(game.Until(Tip("Step8", "endShowButton"), 3));
+  Shoot(game, "tip-shield.png");
+  EXPECT_THAT(game.Inspect().problems, IsEmpty());
+  Close(game, "Step8", "endShowButton");
+
+  planet.ActivatePlantProtection();
+  Close(game, "Step9", "endShowButton");
+  EXPECT_EQ(game.Inspect().timeScale, 1);
+
+  // A second rise of each shows nothing.
+  planet.CreateSatellite(3);
+  game.Wait(0.5);
+  EXPECT_EQ(game.Find("tip_id_Step7"), nullptr);
+  EXPECT_THAT(ReportedSteps(), ElementsAre("Step7", "Step8", "Step9"));
+}
+
+TEST_F(TutorialJourney, BackInTheMenuWithCrystalsTheBonusesAreShownWithTheirTip) {
+  FinishTutorial({StepTutorEnum::Step10});
+  Playtest game(Device());
+  ChooseDefaultMode(game);
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  game.Wait(1);
+  DismissAward(game);
+  ASSERT_GE(DataManager::Instance().HardMoney(), 10);
+  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+  ASSERT_FALSE(game.Until("ScreenSetting/menuButton", 3));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenSetting/menuButton"));
+  ASSERT_FALSE(game.Until(Tip("Step10", "endShowButton"), 20)) << "the bonuses open with their tip";
+  EXPECT_EQ(game.Inspect().scene, "menu");
+  EXPECT_NE(game.Find("ScreenUpgradeBonus/closeButton"), nullptr);
+  Shoot(game, "tip-bonuses.png");
+  Close(game, "Step10", "endShowButton");
+  EXPECT_TRUE(IsDone(StepTutorEnum::Step10));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ SituationalTip::SituationalTip()
   }
   for (const ArrowDirectionType type : MembersOf<ArrowDirectionType>()) {
     if (type == ArrowDirectionType::None) continue;
-    arrows.emplace_back(type, &tipRect.Find<Widget>("arrow" + NameOf(type)));
+    arrows.emplace_back(type, &root.Find<Widget>("tipArrows/arrow" + NameOf(type)));
   }
   tipRect.scale = Vec3(0, 0, 1);
   dialogInner.scale = Vec3(0, 0, 1);
@@ -111,7 +111,10 @@ void SituationalTip::SetMaskTarget(Widget* target) {
   FitMask();
 }
 
-void SituationalTip::OnUpdate() { FitMask(); }
+void SituationalTip::OnUpdate() {
+  FitMask();
+  PlaceArrows();
+}
 
 /// Places the canvas that holds the widget now, so that its area is that of this frame.
 static void LayOutCanvasOf(const Node& widget) {
@@ -143,6 +146,25 @@ void SituationalTip::FitMask() {
   place(*shades[2], {{whole.min.x, hole.min.y}, {hole.min.x, hole.max.y}});
   place(*shades[3], {{hole.max.x, hole.min.y}, {whole.max.x, hole.max.y}});
   place(maskButton, hole);
+}
+
+void SituationalTip::PlaceArrows() {
+  // Just outside the bubble, in the middle of the side it points to, and hidden with the bubble.
+  constexpr float kGap = 4;
+  const Rect whole = root.ScreenArea();
+  const Rect bubble = tipRect.ScreenArea();
+  const Vec2 centre = bubble.Center() - whole.min;
+  const Vec2 half = bubble.Size() / 2.f;
+  for (auto& [direction, arrow] : arrows) {
+    const Vec2 size = arrow->size;
+    Vec2 at = centre;
+    if (direction == ArrowDirectionType::Left) at.x -= half.x + kGap + size.x / 2;
+    if (direction == ArrowDirectionType::Right) at.x += half.x + kGap + size.x / 2;
+    if (direction == ArrowDirectionType::Up) at.y -= half.y + kGap + size.y / 2;
+    if (direction == ArrowDirectionType::Down) at.y += half.y + kGap + size.y / 2;
+    arrow->Pin({0, 0}, at - size / 2.f, size);
+    arrow->alpha = tipRect.IsActiveSelf() ? std::min(tipRect.scale.x, 1.f) : 0.f;
+  }
 }
 
 void SituationalTip::Hide() {
@@ -215,6 +237,8 @@ Routine SituationalTipsController::Show(AddSituationalTips record, Action onClic
       target = dynamic_cast<Widget*>(up->TryFind(record.maskTargetRectTransform));
     }
   }
+  // A control that is not on screen leaves the whole backdrop dim.
+  if (target && !target->IsActiveInTree()) target = nullptr;
   tip.SetMaskTarget(target);
   const Vec2 origin = tip.Root().ScreenArea().min;
   const Vec2 finger = target ? target->ScreenArea().Center() - origin + record.fingerMove : record.fingerMove;

@@ -85,6 +85,7 @@ class SituationalTip : public Component {
  private:
   Routine Type(std::string text);
   void FitMask();
+  void PlaceArrows();
 
   Widget& root;
   Widget& maskCanvasGroup;

@@ -325,7 +325,7 @@ TEST_F(DataManagerStoreTest, TheDefaultProfileResourceMakesAUsableNewProfile) {
   RunFrames(1);
   EXPECT_EQ(store.PlayerData()->BoxDates.size(), 4u);
   EXPECT_EQ(store.PlayerData()->BoxDates[0]->typeBox, TypeBoxEnum::Gold);
-  for (const StepTutorEnum step : MembersOf<StepTutorEnum>()) EXPECT_TRUE(store.IsCompletedTutor(step));
+  for (const StepTutorEnum step : MembersOf<StepTutorEnum>()) EXPECT_FALSE(store.IsCompletedTutor(step));
   EXPECT_GT(store.HardMoney(), 0);
   EXPECT_TRUE(OnDisk(File()));
 }
