@@ -1,6 +1,7 @@
 #include "economy/wheel/FortuneWheelController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/data/DataManager.h"
 #include "economy/boxes/BoxController.h"
@@ -247,13 +248,17 @@ FortuneWheelController::SpinResult FortuneWheelController::StartSpinForVideo() {
   return Begin();
 }
 
+void FortuneWheelController::ReportPrize() {
+  if (!pendingSpin || std::exchange(pendingSpin->isReported, true)) return;
+  GameAnalytics::SpinReward(pendingSpin->sector.rewardType, pendingSpin->sector.valueReward,
+                            DataManager::Instance().LuckySpin());
+}
+
 bool FortuneWheelController::ClaimPrize() {
   if (!pendingSpin) return false;
   const PendingSpin spin = *pendingSpin;
   pendingSpin.reset();
   Log::Error("ID SECTOR= {}", spin.idReward);
-  GameAnalytics::SpinReward(spin.sector.rewardType, spin.sector.valueReward,
-                            DataManager::Instance().LuckySpin());
   if (spin.prize.rewardType == RewardTypeEnum::LootBox && !BoxController::HasFreeSlot()) {
     AddLuckySpin(1);
     return true;

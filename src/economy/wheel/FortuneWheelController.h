@@ -22,6 +22,8 @@ struct PendingSpin {
   int idReward = 0;
   LuckyWheelData sector;
   RewardInfo prize;
+  /// The end of the spin has been reported: a wheel shown again over the same spin reports it no more.
+  bool isReported = false;
 };
 
 class FortuneWheelController : public Component {
@@ -49,6 +51,8 @@ class FortuneWheelController : public Component {
   /// After a watched video: picks the winner unless a spin is pending.
   SpinResult StartSpinForVideo();
   const std::optional<PendingSpin>& Pending() const { return pendingSpin; }
+  /// The end of the pending spin, as its prize is shown: its sector and the free spins left, once per spin.
+  void ReportPrize();
   /// Grants the pending prize once: a box that finds no free slot becomes one free spin. False when none.
   bool ClaimPrize();
   /// The prize of a sector; an item's level within one of the current item level.

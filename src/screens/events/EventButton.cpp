@@ -246,8 +246,9 @@ void EventButton::SpeedingUpgrade() {
   }
   isStopUpgrade = true;
   controller.EndUpgrade(eventPlayerType);
-  screen.CheckAchievementEvent();
+  // The row shows its new level first, so that the all-top check sees it at its top and no longer upgrading.
   UpdateInfo();
+  screen.CheckAchievementEvent();
   GameAnalytics::SpeedingUpgradeEvent(LastDay(), eventPlayerType, CurrentMode(),
                                       store.GetLevel(eventPlayerType));
 }

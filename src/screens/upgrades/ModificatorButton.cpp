@@ -9,7 +9,6 @@
 #include "screens/upgrades/ModificatorIcon.h"
 #include "screens/upgrades/Payment.h"
 #include "screens/upgrades/ScreenInfoUpgrade.h"
-#include "screens/upgrades/ScreenModificators.h"
 
 namespace verdantOrb {
 namespace {
@@ -26,9 +25,8 @@ std::string ShortOf(int64_t value) {
 
 }  // namespace
 
-ModificatorButton::ModificatorButton(ModificatorsController& controller, ScreenModificators& screen)
+ModificatorButton::ModificatorButton(ModificatorsController& controller)
     : controller(controller),
-      screen(screen),
       titleText(node.Find<Label>("titleText")),
       levelText(node.Find<Label>("levelText")),
       costText(node.Find<Label>("upgradeButton/label")),
@@ -137,7 +135,7 @@ void ModificatorButton::SpeedingUpgrade() {
     if (isUpgrading) OfferMissing(price, DataManager::Instance().HardMoney(), RewardTypeEnum::HardMoney);
     return;
   }
-  screen.CheckAchievementUpdate();
+  // The screen has checked the finished upgrade for the all-top achievement (`onUpgradeFinished`).
   UpdateInfo();
 }
 

@@ -14,15 +14,13 @@
 
 namespace verdantOrb {
 
-class ScreenModificators;
-
 /// Sits on the row's root.
 class ModificatorButton : public Component,
                           public IModificatorRow,
                           public IMoneyListener,
                           public ILanguageListener {
  public:
-  ModificatorButton(ModificatorsController& controller, ScreenModificators& screen);
+  explicit ModificatorButton(ModificatorsController& controller);
 
   void Init(ModificatorType type);
   void Upgrade();
@@ -56,7 +54,6 @@ class ModificatorButton : public Component,
   std::string LevelText() const;
 
   ModificatorsController& controller;
-  ScreenModificators& screen;
   Label& titleText;
   Label& levelText;
   Label& costText;

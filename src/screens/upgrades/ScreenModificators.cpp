@@ -21,8 +21,16 @@ ScreenModificators::ScreenModificators()
     : contentUpgrade(Part("contentUpgrade")), infoButton(Part<Button>("infoButton")) {
   infoButton.onClick.DisconnectAll();
   infoButton.onClick.Connect(*this, [this] { ShowInfo(); });
-  if (VerdantGame::IsAwake())
-    VerdantGame::Instance().ModificatorsController().AddDisplayModificatorListener(*this);
+  if (!VerdantGame::IsAwake()) return;
+  ModificatorsController& controller = VerdantGame::Instance().ModificatorsController();
+  controller.AddDisplayModificatorListener(*this);
+  // Whether sped up or run out, a finished upgrade is checked once, on the rows as they now are.
+  controller.onUpgradeFinished.Connect(*this, [this](ModificatorType type) {
+    for (ModificatorButton* row : upgradeButtons) {
+      if (row->TypeModificator() == type) row->UpdateInfo();
+    }
+    CheckAchievementUpdate();
+  });
 }
 
 void ScreenModificators::OnAddModificator(const Live<ModificatorInfoData>& record) {
@@ -30,7 +38,7 @@ void ScreenModificators::OnAddModificator(const Live<ModificatorInfoData>& recor
   Widget& row = LoadLayout("components/ModificatorRow", contentUpgrade);
   // Rows are named by their modificator, so that "ScreenModificators/Mod1/upgradeButton" finds one.
   row.name = NameOf(record->ModificatorType);
-  auto& button = row.Add<ModificatorButton>(controller, *this);
+  auto& button = row.Add<ModificatorButton>(controller);
   button.Init(record->ModificatorType);
   upgradeButtons.push_back(&button);
   controller.CheckUpgrade(button);

@@ -202,6 +202,7 @@ void ScreenFortuneWheel::Stop() {
         if (VerdantGame::IsAwake()) Controller().ClaimPrize();
       });
   GUIController::Instance().ShowScreen(*popup, false);
+  Controller().ReportPrize();
 }
 
 void ScreenFortuneWheel::ResetWheel() {

@@ -4,6 +4,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/SavedDate.h"
+#include "services/achievements/AchievementsController.h"
 #include "simulation/ecology/WeightedPick.h"
 
 namespace verdantOrb {
@@ -163,12 +164,16 @@ void VerdantController::ChangeLayerOnDecline(DayInfoParameters& day) {
 }
 
 void VerdantController::CountLayerStatistics(const InfoLayer& layers) {
-  if (layers.LayerAir >= 1 && layers.LayerClouds >= 1) onStatistic(StatisticValues::ClearSky);
-  if (layers.LayerWater <= 0) onStatistic(StatisticValues::ClearWater);
-  if (layers.LayerGround >= 1) onStatistic(StatisticValues::ClearGround);
-  if (layers.LayerAir <= 0 && layers.LayerClouds <= 0) onStatistic(StatisticValues::DirtySky);
-  if (layers.LayerWater >= 1) onStatistic(StatisticValues::DirtyWater);
-  if (layers.LayerGround <= 0) onStatistic(StatisticValues::DirtyGround);
+  const auto count = [this](StatisticValues statistic) {
+    if (AchievementsController::IsAwake()) AchievementsController::Instance().Increment(statistic, 1);
+    onStatistic(statistic);
+  };
+  if (layers.LayerAir >= 1 && layers.LayerClouds >= 1) count(StatisticValues::ClearSky);
+  if (layers.LayerWater <= 0) count(StatisticValues::ClearWater);
+  if (layers.LayerGround >= 1) count(StatisticValues::ClearGround);
+  if (layers.LayerAir <= 0 && layers.LayerClouds <= 0) count(StatisticValues::DirtySky);
+  if (layers.LayerWater >= 1) count(StatisticValues::DirtyWater);
+  if (layers.LayerGround <= 0) count(StatisticValues::DirtyGround);
 }
 
 void VerdantController::ActivateEvent(EventPlayerType eventPlayerType, int levelEvent) {

@@ -61,7 +61,7 @@ class VerdantController : public Component, public IRecessionSource {
   int dayMaxNextGameEvent = 80;
   int daySendAnalytics = 14;
 
-  /// A counted statistic: the layer statistics of every day.
+  /// A layer statistic of the day, raised as the achievements count it.
   Signal<StatisticValues> onStatistic;
   /// Every `daySendAnalytics` days generated in this scene.
   Signal<const DayReport&> onDayReport;

@@ -166,11 +166,12 @@ bool EventController::EndUpgrade(EventPlayerType type) {
 
 void EventController::FinishCountdown(EventPlayerType type, IEventRow* button) {
   EndUpgrade(type);
-  if (panel) panel->CheckAchievementEvent();
+  // The rows show the new level first, so that the all-top check sees them as they now are.
   if (button) button->UpdateInfo();
   rows.Tell([&](IEventRow& row) {
     if (&row != button && row.EventType() == type) row.UpdateInfo();
   });
+  if (panel) panel->CheckAchievementEvent();
 }
 
 void EventController::CheckUpgrade(IEventRow& button) {

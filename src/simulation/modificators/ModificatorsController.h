@@ -81,7 +81,8 @@ class ModificatorsController : public Component {
 
   const std::vector<ModificatorConfigRef>& Configs() const { return configs; }
 
-  /// An upgrade completed: the modificators tab pulses unless its screen is shown.
+  /// An upgrade completed, sped up or run out: the modificators tab pulses unless its screen is shown, and
+  /// the screen checks whether every modificator is now at its top.
   Signal<ModificatorType> onUpgradeFinished;
   /// An upgrade started or completed: every scheduled notification is replaced by this plan.
   Signal<const ReminderPlan&> onPlanReminders;

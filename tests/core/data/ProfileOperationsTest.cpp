@@ -233,6 +233,40 @@ TEST_F(ProfileOperationsTest, TheGrowthWindowHoldsTenDaysAndFeedsTheGrowthAchiev
   EXPECT_THAT(achievements.counted, ElementsAre(StatisticValues::GrowthEcology1000ToDay10));
 }
 
+/// The five ten-day statistics, each with a threshold of its own: 100, 200, 300, 400 and 500.
+struct TenDayThresholds : IAchievementSource {
+  std::optional<AchievementRow> FirstRow(StatisticValues statistic) const override {
+    const auto found = std::ranges::find(kTenDay, statistic);
+    if (found == std::end(kTenDay)) return std::nullopt;
+    return AchievementRow{static_cast<int>(100 * (found - std::begin(kTenDay) + 1)), statistic};
+  }
+  void Increment(StatisticValues statistic) override { counted.push_back(statistic); }
+
+  static constexpr StatisticValues kTenDay[] = {
+      StatisticValues::GrowthEcology1000ToDay10, StatisticValues::GrowthEcology5000ToDay10,
+      StatisticValues::GrowthEcology10000ToDay10, StatisticValues::GrowthEcology50000ToDay10,
+      StatisticValues::GrowthEcology100000ToDay10};
+  std::vector<StatisticValues> counted;
+};
+
+TEST_F(ProfileOperationsTest, EachTenDayStatisticCountsOnEveryChangeThatLeavesTheWindowAtItsThreshold) {
+  TenDayThresholds achievements;
+  store.AddAchievementSource(achievements);
+  store.GenerateDateId();
+  store.CheckAchievements(250);
+  EXPECT_THAT(achievements.counted, ElementsAre(StatisticValues::GrowthEcology1000ToDay10,
+                                                StatisticValues::GrowthEcology5000ToDay10));
+  achievements.counted.clear();
+  store.GenerateDateId();
+  store.CheckAchievements(250);
+  EXPECT_THAT(
+      achievements.counted,
+      ElementsAre(StatisticValues::GrowthEcology1000ToDay10, StatisticValues::GrowthEcology5000ToDay10,
+                  StatisticValues::GrowthEcology10000ToDay10, StatisticValues::GrowthEcology50000ToDay10,
+                  StatisticValues::GrowthEcology100000ToDay10))
+      << "500 over two days reaches the last threshold, and each is counted again";
+}
+
 TEST_F(ProfileOperationsTest, PlanetStatisticsAndAchievementRewardsAreCounted) {
   store.AddWinStatisticPlanet(NamePlanet::Earth, ModeGame::RedBook);
   const auto won = store.GetStatisticPlanet(NamePlanet::Earth, ModeGame::RedBook);
