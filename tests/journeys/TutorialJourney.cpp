@@ -9,6 +9,7 @@
 #include "journeys/ConsentedDevice.h"
 #include "planet/view/Planet3D.h"
 #include "playtest/Playtest.h"
+#include "services/achievements/AchievementsController.h"
 
 namespace {
 
@@ -70,6 +71,25 @@ class TutorialJourney : public journeys::ConsentedDevice {
     return steps;
   }
 
+  /// Taps the planet, hurrying the days, until the widget is there.
+  static void TapPlanetUntil(Playtest& game, const std::string& name) {
+    for (int tap = 0; tap < 600 && !game.Find(name); ++tap) {
+      game.Tap("planet");
+      game.Wait(0.05);
+    }
+    ASSERT_NE(game.Find(name), nullptr) << name;
+  }
+
+  /// The defences' tips, which may come up at any time once the game is handed over.
+  static void CloseLaterTips(Playtest& game) {
+    for (const char* step : {"Step7", "Step8", "Step9"}) {
+      if (game.Find(std::string("tip_id_") + step)) {
+        game.Wait(0.3);
+        game.Back();
+      }
+    }
+  }
+
   /// Taps the planet until the money covers the first upgrade.
   static void EarnFirstUpgrade(Playtest& game) {
     auto& upgrades = verdantOrb::VerdantGame::Instance().ModificatorsController();
@@ -118,9 +138,9 @@ TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotA
   EXPECT_TRUE(DataManager::Instance().GetModificatorInfo(verdantOrb::ModificatorType::Mod1)->IsUpgrade);
 
   // Twenty days on, the events tab opens by itself with its tip; the first event is free.
+  TapPlanetUntil(game, "tip_id_Step6");
   Close(game, "Step6", "endShowButton");
   EXPECT_TRUE(IsDone(StepTutorEnum::Step6));
-  DismissAward(game);
   ASSERT_FALSE(game.Until("ScreenEvents/Event1/startButton", 5));
   const int64_t money = DataManager::Instance().Money();
   ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
@@ -129,19 +149,35 @@ TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotA
   EXPECT_TRUE(IsDone(StepTutorEnum::Step11));
 
   // Thirty days on, the tip on tapping frames the planet.
-  ASSERT_FALSE(game.Until(Tip("Step5", "maskButton"), 40));
+  TapPlanetUntil(game, "tip_id_Step5");
+  ASSERT_FALSE(game.Until(Tip("Step5", "maskButton"), 3));
   Shoot(game, "tip-tap.png");
   EXPECT_THAT(game.Inspect().problems, IsEmpty());
   Close(game, "Step5", "maskButton");
   EXPECT_EQ(game.Inspect().timeScale, 1) << "the paused tip gives the time back";
 
-  // The first shot, once a charge is ready, and the first award.
-  DismissAward(game);
+  // The first shot, once a charge is ready.
   ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModeDestroyer"));
   ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 30));
-  const int64_t crystals = DataManager::Instance().HardMoney();
+  const int shots = verdantOrb::AchievementsController::Instance().Value(verdantOrb::StatisticValues::ShootN);
   ASSERT_FALSE(game.Tap("ScreenModeDestroyer/fireButton"));
-  ASSERT_FALSE(game.Until("ScreenNotificationAchievement/getRewardButton", 20)) << "the first award";
+  game.Wait(1);
+  EXPECT_EQ(verdantOrb::AchievementsController::Instance().Value(verdantOrb::StatisticValues::ShootN),
+            shots + 1);
+
+  // The first award: the forests planted again and again, the days hurried along by taps.
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonEvents"));
+  const int64_t crystals = DataManager::Instance().HardMoney();
+  for (int round = 0; round < 1500 && game.WhyNotTappable("ScreenNotificationAchievement/getRewardButton");
+       ++round) {
+    if (!game.WhyNotTappable("ScreenEvents/Event1/startButton")) {
+      game.Tap("ScreenEvents/Event1/startButton");
+    } else {
+      game.Tap("planet");
+    }
+    CloseLaterTips(game);
+  }
+  ASSERT_FALSE(game.Until("ScreenNotificationAchievement/getRewardButton", 1)) << "the first award";
   game.Wait(0.5);
   ASSERT_FALSE(game.Tap("ScreenNotificationAchievement/getRewardButton"));
   game.Wait(0.5);

@@ -84,11 +84,15 @@ void SituationalTip::SetText(const std::string& text) {
 }
 
 Routine SituationalTip::Type(std::string text) {
+  // As many letters as the real time allows, so that a slow frame does not slow the typing.
+  const std::u32string letters = DecodeUtf8(text);
+  const double start = Clock().RealTime();
   std::string shown;
-  for (const char32_t code : DecodeUtf8(text)) {
-    AppendUtf8(shown, code);
+  for (size_t typed = 0; typed < letters.size();) {
+    const auto due = static_cast<size_t>((Clock().RealTime() - start) / kLetterSeconds) + 1;
+    for (; typed < std::min(due, letters.size()); ++typed) AppendUtf8(shown, letters[typed]);
     panelNewsMessageNpc.SetText(shown);
-    co_await RealSeconds(kLetterSeconds);
+    co_await NextFrame();
   }
 }
 
