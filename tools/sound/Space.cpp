@@ -11,6 +11,8 @@ namespace {
 constexpr int kCombDelays[] = {1116, 1188, 1277, 1356};
 constexpr int kAllpassDelays[] = {556, 441};
 constexpr double kSilence = 0.001;
+// In Hz: the reverb hears less and less of what lies below it.
+constexpr double kReverbLowCut = 220;
 
 template <class Step>
 void Run(std::vector<float>& samples, bool periodic, Step step) {
@@ -36,6 +38,21 @@ class DelayLine {
 };
 
 double OnePole(double cutoff, double rate) { return std::exp(-2 * std::numbers::pi * cutoff / rate); }
+
+class HighPass {
+ public:
+  HighPass(double cutoff, double rate) : pole(OnePole(cutoff, rate)) {}
+  double Process(double x) {
+    previousOut = x - previousIn + pole * previousOut;
+    previousIn = x;
+    return previousOut;
+  }
+
+ private:
+  double pole;
+  double previousIn = 0;
+  double previousOut = 0;
+};
 
 int Scaled(int delay, double size, double rate) {
   return static_cast<int>(delay * (0.6 + 0.6 * size) * rate / 44100);
@@ -66,12 +83,15 @@ void AddReverb(std::vector<float>& samples, double rate, const Reverb& reverb, b
   for (const int delay : kAllpassDelays) allpasses.emplace_back(static_cast<int>(delay * rate / 44100));
   const double feedback = CombFeedback(reverb);
   const double damping = std::clamp(reverb.damping, 0.0, 0.95);
+  HighPass low[2] = {HighPass(kReverbLowCut, rate), HighPass(kReverbLowCut, rate)};
   Run(samples, periodic, [&](double x) {
+    // The combs ring longest at low pitches, so a bass note fed to them would swell; the lows stay dry.
+    const double send = low[1].Process(low[0].Process(x));
     double wet = 0;
     for (Comb& comb : combs) {
       const double out = comb.line.Read();
       comb.store = out * (1 - damping) + comb.store * damping;
-      comb.line.Write(x + comb.store * feedback);
+      comb.line.Write(send + comb.store * feedback);
       wet += out;
     }
     wet *= 1.0 / std::size(kCombDelays);
@@ -107,14 +127,8 @@ void AddSpace(std::vector<float>& samples, double rate, const Echo& echo, const 
 }
 
 void RemoveOffset(std::vector<float>& samples, double rate, bool periodic) {
-  const double pole = OnePole(15, rate);
-  double previousIn = 0;
-  double previousOut = 0;
-  Run(samples, periodic, [&](double x) {
-    previousOut = x - previousIn + pole * previousOut;
-    previousIn = x;
-    return previousOut;
-  });
+  HighPass offset(15, rate);
+  Run(samples, periodic, [&](double x) { return offset.Process(x); });
 }
 
 }  // namespace sound

@@ -76,12 +76,17 @@ bool MixerOutput::Open() {
   return true;
 }
 
-int MixerOutput::Playing(std::string_view clip) const {
+int MixerOutput::Playing(std::string_view clip) const { return Count(clip, false); }
+
+int MixerOutput::Fading(std::string_view clip) const { return Count(clip, true); }
+
+int MixerOutput::Count(std::string_view clip, bool fading) const {
   const auto found = clips.find(clip);
   if (!isOpen || found == clips.end()) return 0;
   int count = 0;
   for (int i = 0; i < std::ssize(channels); ++i) {
-    if (channels[i].clip == found->second.get() && Mix_Playing(i)) ++count;
+    if (channels[i].clip != found->second.get() || !Mix_Playing(i)) continue;
+    if ((Mix_FadingChannel(i) == MIX_FADING_OUT) == fading) ++count;
   }
   return count;
 }
@@ -103,8 +108,9 @@ void MixerOutput::Miss(std::string_view name) {
   missing.emplace(name);
 }
 
-// A free channel, unless the clip already has its share: then its oldest. With none free, the oldest of all.
-int MixerOutput::ChooseChannel(const Clip& clip) const {
+// A free channel; when the clip already has its share, its oldest voice fades out to make way. With none
+// free, the clip's oldest voice or else the oldest of all is cut, which a voice that fades out is first.
+int MixerOutput::ChooseChannel(const Clip& clip) {
   int own = 0;
   int oldestOwn = -1;
   int oldest = 0;
@@ -115,11 +121,14 @@ int MixerOutput::ChooseChannel(const Clip& clip) const {
       continue;
     }
     if (channels[i].startedAt < channels[oldest].startedAt) oldest = i;
-    if (channels[i].clip != &clip) continue;
+    if (channels[i].clip != &clip || Mix_FadingChannel(i) == MIX_FADING_OUT) continue;
     ++own;
     if (oldestOwn < 0 || channels[i].startedAt < channels[oldestOwn].startedAt) oldestOwn = i;
   }
-  if (own >= kChannelsPerClip) return oldestOwn;
+  if (own >= kChannelsPerClip) {
+    if (free < 0) return oldestOwn;
+    Mix_FadeOutChannel(oldestOwn, kGiveWayMs);
+  }
   return free >= 0 ? free : oldest;
 }
 

@@ -16,9 +16,10 @@ namespace engine {
 class MixerOutput : public AudioOutput {
  public:
   /// A clip starts at most once per `kRepeatSeconds` and plays on at most `kChannelsPerClip` channels at
-  /// once.
+  /// once; past that its oldest voice fades out over `kGiveWayMs`, which does not click as a cut would.
   static constexpr double kRepeatSeconds = 0.05;
   static constexpr int kChannelsPerClip = 3;
+  static constexpr int kGiveWayMs = 60;
   static constexpr int kChannels = 16;
 
   /// `realSeconds` tells the time for the repeat rule; by default the system's steady clock.
@@ -29,8 +30,10 @@ class MixerOutput : public AudioOutput {
 
   /// Opens the device at the first call, once. Without a device every call of this output does nothing.
   bool IsOpen();
-  /// How many channels play the clip now.
+  /// How many channels play the clip now, not counting those that fade it out.
   int Playing(std::string_view clip) const;
+  /// How many channels fade the clip out, giving way to newer voices.
+  int Fading(std::string_view clip) const;
 
   void PlayEffect(std::string_view clip, float volume) override;
   void StartMusic(std::string_view clip, bool loops) override;
@@ -50,7 +53,8 @@ class MixerOutput : public AudioOutput {
   /// Loads a clip at its first use. None when it is missing, which is logged once.
   Clip* FindClip(std::string_view name);
   void Miss(std::string_view name);
-  int ChooseChannel(const Clip& clip) const;
+  int ChooseChannel(const Clip& clip);
+  int Count(std::string_view clip, bool fading) const;
   void ApplyVolume(int channel) const;
 
   std::function<double()> realSeconds;

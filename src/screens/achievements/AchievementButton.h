@@ -29,7 +29,7 @@ class AchievementButton : public Component {
   bool IsEarned() const { return isEarned; }
   bool IsGetReward() const { return isGetReward; }
 
-  std::string buttonClickAudioClip = "coins";
+  std::string buttonClickAudioClip = "reward";
 
  private:
   Widget& row;

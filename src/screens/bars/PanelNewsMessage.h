@@ -23,7 +23,7 @@ class PanelNewsMessage : public Component {
   float fullStopPauseTime = 1;
   float startDelay = 1;
   int countPrintSound = 1;
-  std::string letterAudioClip = "tap";
+  std::string letterAudioClip = "letter";
 
  private:
   Routine Print(std::string message);

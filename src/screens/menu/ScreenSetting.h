@@ -38,7 +38,7 @@ class ScreenSetting : public GUIScreen, public ILanguageListener {
   std::string keyGPG = "GPG";
   std::string moreGameGPlayUrl;
   std::string privacyUrl;
-  std::string toggleOnAudioClip = "upgrade";
+  std::string toggleOnAudioClip = "open";
   std::string toggleOffAudioClip = "close";
   std::string switchAudioClip = "click";
   PopupPause pause;
