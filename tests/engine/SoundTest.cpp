@@ -70,6 +70,16 @@ TEST_F(SoundTest, RapidRepeatsOfAClipDoNotPileUp) {
   EXPECT_GE(output.Fading("lose"), 1);
 }
 
+TEST_F(SoundTest, RapidRepeatsWhileMutedStopTheOldestVoiceRatherThanGatherSilentOnes) {
+  output.SetGains(0, 0);
+  for (int i = 0; i < 10; ++i) {
+    now += MixerOutput::kRepeatSeconds;
+    output.PlayEffect("win", 1);
+  }
+  EXPECT_EQ(output.Playing("win"), MixerOutput::kChannelsPerClip);
+  EXPECT_EQ(output.Fading("win"), 0);
+}
+
 TEST_F(SoundTest, AMissingClipIsLoggedOnceAndPlaysNothing) {
   for (int i = 0; i < 3; ++i) {
     now += 1;

@@ -127,7 +127,8 @@ int MixerOutput::ChooseChannel(const Clip& clip) {
   }
   if (own >= kChannelsPerClip) {
     if (free < 0) return oldestOwn;
-    Mix_FadeOutChannel(oldestOwn, kGiveWayMs);
+    // A silent voice does not fade; it stops.
+    if (Mix_FadeOutChannel(oldestOwn, kGiveWayMs) == 0) Mix_HaltChannel(oldestOwn);
   }
   return free >= 0 ? free : oldest;
 }
