@@ -33,6 +33,10 @@ void ViewerLuckyWheel::Init() {
   videoRewardDisableTransform.SetActive(false);
   videoRewardDisableX = videoRewardDisableTransform.offset.x;
   videoRewardDisableTransform.offset.x = HiddenX(videoRewardDisableTransform, videoRewardDisableX);
+  // The countdown shows only while the next prizes are on their way; before the wheel is first opened there
+  // is none, and a row of zeros would read as a fault.
+  timerPresent.SetActive(VerdantGame::IsAwake() &&
+                         VerdantGame::Instance().FortuneWheelController().IsInitTimer());
   if (!isRegistered && VerdantGame::IsAwake()) {
     VerdantGame::Instance().FortuneWheelController().AddLuckyListener(*this);
     isRegistered = true;
@@ -77,11 +81,15 @@ Routine ViewerLuckyWheel::PulseAgain() {
 }
 
 void ViewerLuckyWheel::OnDateChange(float timerTotalSeconds) {
+  timerPresent.SetActive(true);
   ShowText(timerPresent, StringParser::GetTimeString(std::max(timerTotalSeconds, 0.f), false));
 }
 
 void ViewerLuckyWheel::OnActivatePanel(bool, bool needAnimation) {
-  if (needAnimation) Pulse();
+  // With an animation when the countdown has run out.
+  if (!needAnimation) return;
+  timerPresent.SetActive(false);
+  Pulse();
 }
 
 void ViewerLuckyWheel::OnActivateTimerLucky(bool activate) {
