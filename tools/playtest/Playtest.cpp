@@ -178,7 +178,9 @@ std::optional<Vec2> Playtest::PlanetPoint() const {
   return view->PlanetPoint();
 }
 
-Failure Playtest::WhyNotTappable(const std::string& name) {
+Failure Playtest::WhyNotTappable(const std::string& name) { return WhyNotTappable(name, true); }
+
+Failure Playtest::WhyNotTappable(const std::string& name, bool keepsScrolled) {
   if (name == kPlanet) {
     const auto point = PlanetPoint();
     if (!point) return "there is no planet";
@@ -192,17 +194,25 @@ Failure Playtest::WhyNotTappable(const std::string& name) {
   if (!widget) return fmt::format("there is no {}", name);
   if (!IsShown(*widget)) return fmt::format("{} is hidden", name);
   if (!widget->IsInteractable()) return fmt::format("{} is disabled", name);
+  // A finger scrolls a list to reach a row; a look at the screen leaves the lists where they were.
+  std::vector<std::pair<engine::ScrollArea*, float>> scrolled;
   for (auto* scroll = widget->Ancestor<engine::ScrollArea>(); scroll;
        scroll = scroll->Ancestor<engine::ScrollArea>()) {
     for (engine::Canvas* canvas : Canvases()) canvas->LayOutNow();
+    scrolled.emplace_back(scroll, scroll->Scroll());
     scroll->ScrollIntoView(*widget);
   }
   for (engine::Canvas* canvas : Canvases()) canvas->LayOutNow();
   const Widget* hit = Covering(widget->ScreenArea().Center());
+  Failure why;
   if (!hit || (!IsWithin(*hit, *widget) && !IsWithin(*widget, *hit))) {
-    return fmt::format("{} is covered by {}", name, hit ? hit->name : "nothing that takes touches");
+    why = fmt::format("{} is covered by {}", name, hit ? hit->name : "nothing that takes touches");
   }
-  return {};
+  if (!keepsScrolled && !scrolled.empty()) {
+    for (auto& [scroll, at] : scrolled) scroll->SetScroll(at);
+    for (engine::Canvas* canvas : Canvases()) canvas->LayOutNow();
+  }
+  return why;
 }
 
 Failure Playtest::Tap(const std::string& name) {
@@ -278,7 +288,7 @@ State Playtest::Inspect() {
   const engine::Rect safeArea = host.viewport.SafeArea().Grown(0.5f);
   const float touchSize = engine::Theme::Current().touchSize;
   if (PlanetPoint()) {
-    state.widgets.push_back({std::string(kPlanet), "", !WhyNotTappable(std::string(kPlanet)),
+    state.widgets.push_back({std::string(kPlanet), "", !WhyNotTappable(std::string(kPlanet), false),
                              engine::Rect::At(*PlanetPoint(), Vec2(0))});
   }
   for (engine::Canvas* canvas : Canvases()) {
@@ -291,7 +301,7 @@ State Playtest::Inspect() {
         if (!IsShown(widget) || !widget.acceptsTouches) return;
         const std::string name = NameOf(widget, screen);
         if (!widget.name.empty()) {
-          const bool isTappable = widget.IsControl() && !WhyNotTappable(name);
+          const bool isTappable = widget.IsControl() && !WhyNotTappable(name, false);
           state.widgets.push_back({name, TextOf(widget), isTappable, widget.ScreenArea()});
         }
         const auto problem = [&](std::string_view what) {
@@ -309,7 +319,13 @@ State Playtest::Inspect() {
         }
         if (widget.IsControl() && widget.IsInteractable() && widget.acceptsTouches) {
           const engine::Rect area = widget.ScreenArea();
-          if (!safeArea.Contains(area)) problem("outside the safe area");
+          // What a list clips away is not on the screen: only the part inside the list must be safe.
+          engine::Rect seen = area;
+          for (auto* scroll = widget.Ancestor<engine::ScrollArea>(); scroll;
+               scroll = scroll->Ancestor<engine::ScrollArea>()) {
+            seen = seen.Within(scroll->ScreenArea());
+          }
+          if (!seen.IsEmpty() && !safeArea.Contains(seen)) problem("outside the safe area");
           if (area.Size().x < touchSize - 0.5f || area.Size().y < touchSize - 0.5f) {
             problem(fmt::format("smaller than {} units", touchSize));
           }

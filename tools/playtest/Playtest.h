@@ -84,6 +84,8 @@ class Playtest {
   engine::Widget* Find(const std::string& name);
   /// Why the widget cannot be tapped now, or nothing when it can.
   Failure WhyNotTappable(const std::string& name);
+  /// As above; a list scrolled to reach the widget stays so only when `keepsScrolled`.
+  Failure WhyNotTappable(const std::string& name, bool keepsScrolled);
 
   bool HasQuit() const { return hasQuit; }
   engine::Engine& Game() { return *engine; }
