@@ -65,7 +65,8 @@ void ItemButton::CheckBlock() {
   const InfoCanUseItem answer =
       curConfig ? controller.CanUse(curConfig->type, EventType(), curLvl) : InfoCanUseItem(false, "");
   isBlock = !answer.IsCanUse;
-  blockPanel.SetActive(isBlock);
+  // A piece that is only crafted with has nothing to say, and no empty tag stands in for its button.
+  blockPanel.SetActive(isBlock && !answer.KeyMessage.empty());
   if (!isBlock) return;
   keyMessageBlock = answer.KeyMessage;
   messageBlockText.SetText(keyMessageBlock.empty() ? std::string() : Localised(keyMessageBlock));

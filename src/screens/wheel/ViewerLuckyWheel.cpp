@@ -11,6 +11,9 @@ namespace verdantOrb {
 namespace {
 
 constexpr float kSlideSeconds = 1;
+// As the tile's layout places the wheel above its countdown.
+constexpr float kTileSize = 76;
+constexpr float kIconTopWithTimer = 4;
 
 }  // namespace
 
@@ -35,8 +38,7 @@ void ViewerLuckyWheel::Init() {
   videoRewardDisableTransform.offset.x = HiddenX(videoRewardDisableTransform, videoRewardDisableX);
   // The countdown shows only while the next prizes are on their way; before the wheel is first opened there
   // is none, and a row of zeros would read as a fault.
-  timerPresent.SetActive(VerdantGame::IsAwake() &&
-                         VerdantGame::Instance().FortuneWheelController().IsInitTimer());
+  ShowTimer(VerdantGame::IsAwake() && VerdantGame::Instance().FortuneWheelController().IsInitTimer());
   if (!isRegistered && VerdantGame::IsAwake()) {
     VerdantGame::Instance().FortuneWheelController().AddLuckyListener(*this);
     isRegistered = true;
@@ -80,15 +82,21 @@ Routine ViewerLuckyWheel::PulseAgain() {
   Pulse();
 }
 
+void ViewerLuckyWheel::ShowTimer(bool isShown) {
+  timerPresent.SetActive(isShown);
+  // Alone, the wheel sits in the middle of its tile.
+  iconReward.offset.y = isShown ? kIconTopWithTimer : (kTileSize - iconReward.size.y) / 2;
+}
+
 void ViewerLuckyWheel::OnDateChange(float timerTotalSeconds) {
-  timerPresent.SetActive(true);
+  if (!timerPresent.IsActiveSelf()) ShowTimer(true);
   ShowText(timerPresent, StringParser::GetTimeString(std::max(timerTotalSeconds, 0.f), false));
 }
 
 void ViewerLuckyWheel::OnActivatePanel(bool, bool needAnimation) {
   // With an animation when the countdown has run out.
   if (!needAnimation) return;
-  timerPresent.SetActive(false);
+  ShowTimer(false);
   Pulse();
 }
 

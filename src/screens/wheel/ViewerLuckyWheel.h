@@ -37,6 +37,8 @@ class ViewerLuckyWheel : public Component, public ILuckyWheelListener {
   void Pulse();
   Routine PulseAgain();
   void OpenWheel();
+  /// Shows or hides the countdown, and places the wheel above it or alone in the middle.
+  void ShowTimer(bool isShown);
   float HiddenX(const Widget& panel, float shownX) const;
 
   Label& timerPresent;
