@@ -66,6 +66,15 @@ TEST_F(TextTest, TextWrapsAtSpacesWithinTheWidth) {
   EXPECT_LE(Bounds(wrapped.glyphs).max.x, width + 1);
   EXPECT_FALSE(wrapped.overflows);
 
+  // A no-break space keeps a number's groups on one line, and is drawn as a space.
+  const float narrow = LayOut("Reach 400", style, {1000, 1000}, kPixelsPerUnit).extent.x + 2;
+  const TextLayout kept = LayOut("Reach 400\u00a0000", style, {narrow, 1000}, kPixelsPerUnit);
+  ASSERT_EQ(kept.glyphs.size(), 11u);
+  EXPECT_TRUE(kept.missingGlyphs.empty());
+  EXPECT_GT(kept.glyphs[5].area.min.y, kept.glyphs[0].area.max.y)
+      << "the whole number moves to the next line";
+  EXPECT_EQ(kept.glyphs[5].area.min.y, kept.glyphs[10].area.min.y);
+
   const TextLayout breaks = LayOut("Tend\nthe\n\nplanet", style, {1000, 1000}, kPixelsPerUnit);
   EXPECT_EQ(LineCount(breaks, style), 4);
 

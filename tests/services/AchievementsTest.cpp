@@ -141,11 +141,13 @@ class AchievementDescriptionTest : public testing_support::EngineTest {
   testing_support::TempFolder tables;
 };
 
-TEST_F(AchievementDescriptionTest, TheLimitAndTheThresholdComeFromTheConfigurationInGroupsOfThree) {
+TEST_F(AchievementDescriptionTest, TheLimitAndTheThresholdComeFromTheConfigurationInGroupsThatStayOnALine) {
   AchievementInfo info = Entry(AchievementNames::Shoot1000, StatisticValues::ShootN, 1000);
   info.HelperValue = 400000;
-  const std::pair<const char*, const char*> cases[] = {
-      {"fire", "Fire 1 000 times"}, {"hold", "Hold until 400 000"}, {"broken", "Broken {"}, {"missing", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"fire", "Fire 1\u00a0000 times"},
+                                                       {"hold", "Hold until 400\u00a0000"},
+                                                       {"broken", "Broken {"},
+                                                       {"missing", ""}};
   for (const auto& [key, text] : cases) {
     info.DescriptionKey = key;
     EXPECT_EQ(DescriptionOf(info), text) << key;

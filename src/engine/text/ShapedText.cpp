@@ -57,8 +57,16 @@ ShapedText Shaped(std::string_view richText, const TextStyle& style) {
   ShapedText shaped;
   shaped.rich = ParseRichText(richText, CharStyle{style.color, style.bold});
   std::u32string& text = shaped.rich.text;
-  for (char32_t& code : text) {
+  // A no-break space is drawn as a space that no line breaks after.
+  constexpr char32_t kNoBreakSpace = 0xa0;
+  std::vector<bool> isKept(text.size(), false);
+  for (size_t at = 0; at < text.size(); ++at) {
+    char32_t& code = text[at];
     if ((code < 0x20 && code != '\n') || code == 0x7f) code = ' ';  // Tabs and other controls show as spaces.
+    if (code == kNoBreakSpace) {
+      code = ' ';
+      isKept[at] = true;
+    }
   }
 
   std::vector<FontFace> faces(text.size());
@@ -80,7 +88,7 @@ ShapedText Shaped(std::string_view richText, const TextStyle& style) {
          ShapedRun(faces[begin], std::u32string_view(text).substr(begin, end - begin))) {
       const uint32_t character = static_cast<uint32_t>(begin) + glyph.cluster;
       shaped.items.push_back(ShapedItem{faces[begin], glyph.glyph, character, glyph.advance, glyph.offset,
-                                        text[character] == ' '});
+                                        text[character] == ' ' && !isKept[character]});
     }
     begin = end;
   }

@@ -7,10 +7,21 @@
 
 namespace verdantOrb {
 
+namespace {
+
+/// A number in groups of three whose groups stay on one line: a line never breaks inside it.
+std::string Unbroken(int64_t value) {
+  std::string text;
+  for (const char c : StringParser::GetMoneyStringFormat(value))
+    text += c == ' ' ? "\u00a0" : std::string(1, c);
+  return text;
+}
+
+}  // namespace
+
 std::string DescriptionOf(const AchievementInfo& info) {
   return Format(QTools::QLocalizationManager::Instance().GetLocalText(info.DescriptionKey),
-                StringParser::GetMoneyStringFormat(info.Limit),
-                StringParser::GetMoneyStringFormat(info.HelperValue));
+                Unbroken(info.Limit), Unbroken(info.HelperValue));
 }
 
 const AchievementInfo* AchievementConfig::TryGetValue(const std::string& id) const {
