@@ -255,7 +255,7 @@ TEST_F(AnalyticsJourney, CraftingItemsAndBoxesAreReportedOnceEach) {
   EXPECT_GE(journeys::StoredStatistic(dataFolder.path, "OpenLootboxN"), 2);
 }
 
-TEST_F(AnalyticsJourney, TheWheelTheNewsAndTheUnblockingReportTheirVideosAndPrizes) {
+TEST_F(AnalyticsJourney, TheWheelReportsItsPrizesAndVideos) {
   std::optional<Playtest> session(std::in_place, Device());
   Playtest& game = *session;
   EnterRun(game);
@@ -315,12 +315,23 @@ TEST_F(AnalyticsJourney, TheWheelTheNewsAndTheUnblockingReportTheirVideosAndPriz
   game.Wait(1);
   CloseInterstitial(game);
 
+  session.reset();  // The settings store writes at the end.
+  EXPECT_EQ(journeys::StoredStatistic(dataFolder.path, "RollRouleteN"), spins + 2);
+  ExpectEvents(After(Recorded(), known), expected);
+}
+
+TEST_F(AnalyticsJourney, TheNewsOfferAndTheUnblockingReportTheirVideos) {
+  Playtest game(Device());
+  EnterRun(game);
+  const std::size_t known = Recorded().size();
+  std::vector<ExpectedEvent> expected;
+
   // The news offer, after a pause of minutes.
   game.Away(300);
   CloseInterstitial(game);
   ASSERT_EQ(game.Until("ScreenBottomBar/getButton", 3), std::nullopt);
   const int64_t crystals = DataManager::Instance().HardMoney();
-  days = During([&] { ASSERT_EQ(game.Tap("ScreenBottomBar/getButton"), std::nullopt); });
+  Days days = During([&] { ASSERT_EQ(game.Tap("ScreenBottomBar/getButton"), std::nullopt); });
   WatchVideo(game);
   game.Wait(1);
   // The offer pays money or crystals, and says which.
@@ -340,10 +351,6 @@ TEST_F(AnalyticsJourney, TheWheelTheNewsAndTheUnblockingReportTheirVideosAndPriz
   expected.push_back({"START_WATCH_ADS_REWARD", {Is("TYPE", "DamageRocketUnlockEvents"), DayOf(days)}});
   WatchVideo(game);
   EXPECT_FALSE(Root().EventController().IsBlockEvent());
-  EXPECT_EQ(AchievementsController::Instance().Value(StatisticValues::RollRouleteN), spins + 2);
-
-  session.reset();  // The settings store writes at the end.
-  EXPECT_EQ(journeys::StoredStatistic(dataFolder.path, "RollRouleteN"), spins + 2);
   ExpectEvents(After(Recorded(), known), expected);
 }
 
