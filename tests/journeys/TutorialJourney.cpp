@@ -59,6 +59,18 @@ class TutorialJourney : public journeys::ConsentedDevice {
 
   static bool IsDone(StepTutorEnum step) { return DataManager::Instance().IsCompletedTutor(step); }
 
+  /// The opening steps are done, the daily bonus is taken, and the game runs.
+  static void ExpectHandedOver(Playtest& game) {
+    for (const auto step :
+         {StepTutorEnum::Step1, StepTutorEnum::Step2, StepTutorEnum::Step3, StepTutorEnum::Step4}) {
+      EXPECT_TRUE(IsDone(step)) << engine::NameOf(step);
+    }
+    ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 3));
+    ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+    game.Wait(1);
+    EXPECT_EQ(game.Inspect().gameState, "Game");
+  }
+
   /// The steps that analytics heard of, in order.
   std::vector<std::string> ReportedSteps() const {
     const std::string log = engine::ReadFile(dataFolder.path / "analytics.jsonl").value_or("");
@@ -121,15 +133,8 @@ TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotA
   Shoot(game, "tip-gun.png");
   EXPECT_THAT(game.Inspect().problems, IsEmpty());
   Close(game, "Step4", "endShowButton");
-  for (const auto step :
-       {StepTutorEnum::Step1, StepTutorEnum::Step2, StepTutorEnum::Step3, StepTutorEnum::Step4}) {
-    EXPECT_TRUE(IsDone(step)) << engine::NameOf(step);
-  }
+  ExpectHandedOver(game);
   EXPECT_EQ(DataManager::Instance().Bullet(), 0) << "the gun starts filling from empty";
-  ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 3));
-  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
-  game.Wait(1);
-  EXPECT_EQ(game.Inspect().gameState, "Game");
 
   // The first upgrade.
   EarnFirstUpgrade(game);
@@ -190,14 +195,7 @@ TEST_F(TutorialJourney, TheBackKeyClosesEachTipAndTheChainGoesOn) {
   Playtest game(Device());
   StartNewRun(game);
   for (const char* step : {"Step1", "Step2", "Step3", "Step4"}) CloseByBack(game, step);
-  for (const auto step :
-       {StepTutorEnum::Step1, StepTutorEnum::Step2, StepTutorEnum::Step3, StepTutorEnum::Step4}) {
-    EXPECT_TRUE(IsDone(step)) << engine::NameOf(step);
-  }
-  ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 3));
-  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
-  game.Wait(0.5);
-  EXPECT_EQ(game.Inspect().gameState, "Game");
+  ExpectHandedOver(game);
 
   // Opening the events tab early brings its tip forward.
   DismissAward(game);
