@@ -7,6 +7,7 @@
 #include "economy/shop/ShopCatalog.h"
 #include "engine/files/Config.h"
 #include "planet/view/PlanetEvents.h"
+#include "planet/view/PlanetsConfig.h"
 #include "planet/weapons/WeaponsLook.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/rateus/InAppReview.h"
@@ -83,7 +84,8 @@ void VerdantGame::ReportRuns() {
 void VerdantGame::StartRunIfNew(StateDefenseEnum firstDefenseStage) {
   const auto run = DataManager::Instance().VerdantOrbData();
   const GameManager& game = GameManager::Instance();
-  if (run->NamePlanet == game.CurrentNamePlanet && run->ModeGame == game.CurrentModeGame) return;
+  // Against the mode played: a mode the planet lacks plays Default, and that run goes on next time.
+  if (run->NamePlanet == game.CurrentNamePlanet && run->ModeGame == modeInfo->ModeGame) return;
   RunStartInfo start = modeInfo->ToRunStart();
   start.firstDefenseStage = firstDefenseStage;
   DataManager::Instance().SaveStartParameters(game.CurrentNamePlanet, start);
@@ -97,7 +99,9 @@ void VerdantGame::SetWeapons(const WeaponsRig& rig) {
 
 void VerdantGame::StartGame() {
   ShooterMode = verdantOrb::ShooterMode::Default;
-  modeInfo = std::make_unique<verdantOrb::ModeInfo>(LoadModeInfo(GameManager::Instance().CurrentModeGame));
+  const GameManager& game = GameManager::Instance();
+  modeInfo = std::make_unique<verdantOrb::ModeInfo>(
+      LoadModeInfo(PlanetsConfig::Shared()->ModeOf(game.CurrentNamePlanet, game.CurrentModeGame)));
   auto defenseConfig = LoadConfig<DefensePlanetConfig>(modeInfo->DefensePlanetConfig);
   StartRunIfNew(defenseConfig.defenseConfigs.front()->StateDefense);
   if (planet) {

@@ -1,5 +1,9 @@
+#include "core/localization/QLocalizationManager.h"
+#include "core/screens/GUIController.h"
+#include "core/screens/ScreenMessage.h"
 #include "economy/EconomyFixture.h"
 #include "economy/shop/ShopCatalog.h"
+#include "engine/ui/Canvas.h"
 
 namespace verdantOrb::testing_economy {
 namespace {
@@ -51,6 +55,21 @@ TEST_F(BoxTest, WithEverySlotTakenABoxIsNeitherKeptNorPaidFor) {
   EXPECT_EQ(shop.Buy(GameProductEnum::Box1), ShopCatalog::BuyResult::NoPlace);
   EXPECT_EQ(shop.Buy(GameProductEnum::Box2), ShopCatalog::BuyResult::NoPlace);
   EXPECT_EQ(store.Money(), 500);
+}
+
+TEST_F(BoxTest, ABoxRewardThatFindsNoSlotIsToldToThePlayer) {
+  auto& canvas = Spawn<engine::Canvas>();
+  auto& screens =
+      canvas.node.AddChild().Add<GUIController>(canvas.Root().AddChild<engine::Widget>("screens"));
+  screens.screenPrefabs = {GUIController::Template<ScreenMessage>("ScreenMessage")};
+  screens.CreateScreens();
+  FillSlots();
+  rewards.GetReward(RewardInfo(RewardTypeEnum::LootBox, static_cast<int>(TypeBoxEnum::Silver)));
+  RunFrames(2);
+  ScreenMessage& message = *screens.FoundScreen<ScreenMessage>();
+  EXPECT_TRUE(message.IsShowed());
+  EXPECT_EQ(message.Root().Find<engine::Label>("titleText").Text(),
+            QTools::QLocalizationManager::Instance().GetLocalText("box_noPlace_Title"));
 }
 
 TEST_F(BoxTest, ABoxSetTooFarAheadByTheClockOpensInItsFullTime) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "planet/pool/EffectFly.h"
+#include "planet/pool/FlyReward.h"
 #include "planet/pool/ObjectsPool.h"
 #include "support/EngineTest.h"
 
@@ -122,6 +124,23 @@ TEST_F(ObjectsPoolTest, ACoinPopsFliesToItsTargetLandsAndGoesBack) {
   EXPECT_EQ(pool.InstantiateFromPool(verdantOrb::EffectFly::MoneyTemplate(), engine::Vec3(0),
                                      engine::kNoRotation, PoolType::HardMoney),
             coin);
+}
+
+TEST_F(ObjectsPoolTest, ARewardIconTakesItsPictureAtItsAnimationsEvent) {
+  engine::AnimationClip clip;
+  clip.length = 1;
+  clip.events = {{0.5f, "ChangeIcon"}};
+  auto& animator = Spawn<engine::Animator>(std::map<std::string, engine::AnimationClip>{{"fly", clip}});
+  engine::Material material("FlyMaterial", "glow");
+  auto& icon = animator.node.Add<verdantOrb::FlyReward>(material, "icons/crystal.png");
+  animator.SetTrigger("fly");
+  RunSeconds(0.3);
+  EXPECT_FALSE(material.textures.contains(verdantOrb::FlyReward::kMainTexture));
+  RunSeconds(0.4);
+  EXPECT_EQ(material.textures.at(verdantOrb::FlyReward::kMainTexture), "icons/crystal.png");
+  icon.icon = "icons/coin.png";
+  icon.ChangeIcon();
+  EXPECT_EQ(material.textures.at(verdantOrb::FlyReward::kMainTexture), "icons/coin.png");
 }
 
 }  // namespace

@@ -87,6 +87,14 @@ TEST_F(PlanetsConfigTest, RequiresAnEarthRowAndFallsBackToIt) {
       "planets.json");
   EXPECT_EQ(config.Find(verdantOrb::NamePlanet::None).namePlanet, verdantOrb::NamePlanet::Earth);
   EXPECT_EQ(config.PlacementOf("elsewhere").radius, 100);
+  // A mode the planet's row does not have plays the Earth row's Default.
+  EXPECT_EQ(config.ModeOf(verdantOrb::NamePlanet::Earth, verdantOrb::ModeGame::Default),
+            verdantOrb::ModeGame::Default);
+  EXPECT_EQ(config.ModeOf(verdantOrb::NamePlanet::None, verdantOrb::ModeGame::RedBook),
+            verdantOrb::ModeGame::Default);
+  const auto shipped = verdantOrb::PlanetsConfig::Shared();
+  EXPECT_EQ(shipped->ModeOf(verdantOrb::NamePlanet::Earth, verdantOrb::ModeGame::GodMode),
+            verdantOrb::ModeGame::GodMode);
   EXPECT_THAT(
       [] { (void)engine::ParseConfig<verdantOrb::PlanetsConfig>(R"({"Planets": []})", "planets.json"); },
       testing::ThrowsMessage<engine::ResourceError>(testing::HasSubstr("Earth row")));

@@ -6,6 +6,8 @@
 #include "core/data/DataManager.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/numbers/BigNumber.h"
+#include "core/screens/GUIController.h"
+#include "core/screens/ScreenMessage.h"
 #include "economy/items/ItemsController.h"
 #include "economy/rewards/RewardController.h"
 #include "services/achievements/AchievementsController.h"
@@ -90,6 +92,9 @@ bool BoxController::AddNewBox(TypeBoxEnum type) {
   if (!info) return false;
   const int id = DataManager::Instance().AddBox(type, info->openSecond);
   if (id < 0) {
+    // A box from a reward, the wheel or the daily bonus finds no slot: the player is told it is lost.
+    if (GUIController::IsAwake())
+      ScreenMessage::ShowInfo(Text(keyNoPlaceTitle), Text(keyNoPlaceDescr), Text(keyClose));
     onNoPlace();
     return false;
   }

@@ -32,7 +32,8 @@ class BoxController : public Component {
   void Init(BoxInfoConfig boxInfoConfig);
   void SetTargets(ItemsController& items, RewardController& rewardController);
 
-  /// False, with nothing kept, when the type has no config or every slot is taken.
+  /// False, with nothing kept, when the type has no config or every slot is taken; the latter shows the
+  /// no-place message.
   bool AddNewBox(TypeBoxEnum type);
   /// Whether a slot is empty, to be asked before any payment for a box.
   static bool HasFreeSlot();
@@ -62,7 +63,7 @@ class BoxController : public Component {
 
   /// The opened-box screen: the box's icon and title, then its rolled rewards in draw order.
   Signal<const BoxInfo&, const std::vector<RolledReward>&> onBoxOpened;
-  /// Every slot is taken: the no-place message.
+  /// Every slot is taken: raised after the no-place message is shown.
   Signal<> onNoPlace;
   /// The storage button's attention animation.
   Signal<> onAttention;

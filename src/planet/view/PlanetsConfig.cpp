@@ -29,6 +29,11 @@ const PlanetInformation& PlanetsConfig::Find(NamePlanet name) const {
   return *std::ranges::find(Planets, NamePlanet::Earth, &PlanetInformation::namePlanet);
 }
 
+ModeGame PlanetsConfig::ModeOf(NamePlanet name, ModeGame mode) const {
+  const auto& modes = Find(name).ModeInfoConfigs;
+  return std::ranges::find(modes, mode) != modes.end() ? mode : ModeGame::Default;
+}
+
 const PlanetPlacement& PlanetsConfig::PlacementOf(const std::string& scene) const {
   const auto found = placements.find(scene);
   return found != placements.end() ? found->second : placements.at("game");

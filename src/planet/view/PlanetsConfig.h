@@ -69,6 +69,9 @@ struct PlanetsConfig {
 
   /// The first row of that planet; the Earth row when there is none or for None.
   const PlanetInformation& Find(verdantOrb::NamePlanet name) const;
+  /// The mode a run of that planet plays: the asked one when the planet's row has it, else the Earth
+  /// row's Default.
+  verdantOrb::ModeGame ModeOf(verdantOrb::NamePlanet name, verdantOrb::ModeGame mode) const;
   const PlanetPlacement& PlacementOf(const std::string& scene) const;
 
   /// Read and checked once per process.

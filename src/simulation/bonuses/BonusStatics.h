@@ -69,6 +69,20 @@ class BonusStatic {
   const BonusStaticConfig* baseConfig = nullptr;
 };
 
+/// The family names of the runtime bonuses and of their level rows; each family's effect is `Effect`.
+using CashBonus = BonusStatic;
+using EventDamageBonus = BonusStatic;
+using EventDurationsBonus = BonusStatic;
+using ProjectileDamageBonus = BonusStatic;
+using ProtectionMissilesBonus = BonusStatic;
+using ShieldPenetrationBonus = BonusStatic;
+using CashBonusLevel = BonusStaticLevel;
+using EventDamageLevel = BonusStaticLevel;
+using EventDurationsLevel = BonusStaticLevel;
+using ProjectileDamageLevel = BonusStaticLevel;
+using ProtectionMissilesLevel = BonusStaticLevel;
+using ShieldPenetrationLevel = BonusStaticLevel;
+
 /// One catalogue entry.
 struct InfoLevelBonus {
   BonusStaticType Type = BonusStaticType::CashBonus;
