@@ -2,9 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
 #include "planet/view/Planet3D.h"
+#include "planet/view/PlanetEvents.h"
 #include "planet/view/PlanetsConfig.h"
+#include "simulation/events/EventConfigs.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -75,6 +78,26 @@ TEST_F(PlanetTest, ATapMakesADayOutsideTheMainMenuOnly) {
   game.CurrentStateGame = verdantOrb::StateGameEnum::Game;
   planet.OnPointerClick({});
   EXPECT_EQ(days, 1);
+}
+
+TEST_F(PlanetTest, APlanetOfAnotherKindShowsItsLayersButNoPlayerEvent) {
+  verdantOrb::DataManager::Instance().Init("MainProfile", false, verdantOrb::DefaultProfile(), "EN");
+  RunFrames(1);
+  auto& mars =
+      engine::Scenes().Root().AddChild("mars").Add<verdantOrb::PlanetMars3D>(verdantOrb::PlanetLook{});
+  engine::Material& surface = *mars.newMaterialPlanet;
+  const float hidden = surface.Float("Event1_Effect");
+  EXPECT_FALSE(mars.IsInit());
+  mars.Init(verdantOrb::MakeLive<InfoLayer>(0.5f, 0, 1, 1));
+  EXPECT_TRUE(mars.IsInit());
+  mars.EnableEvent(verdantOrb::EventPlayerType::Event1, verdantOrb::EventLevel{});
+  RunSeconds(2.1);
+  EXPECT_FLOAT_EQ(surface.Float("Earth_Clearness"), 1);
+  EXPECT_EQ(surface.Float("Event1_Effect"), hidden);
+  // The Earth shows the same event.
+  planet.EnableEvent(verdantOrb::EventPlayerType::Event1, verdantOrb::EventLevel{});
+  RunSeconds(2.1);
+  EXPECT_FLOAT_EQ(material.Float("Event1_Effect"), 1);
 }
 
 class PlanetsConfigTest : public testing_support::EngineTest {};

@@ -53,6 +53,27 @@ class PlanetEarth3D : public Planet3D {
   std::vector<std::unique_ptr<DisplayMaterialsEffectEvent>> effectsMaterialList;
 };
 
+/// A planet of another kind: it shows the layers but none of the player events, and says when it has been
+/// set up.
+class PlanetMars3D : public Planet3D {
+ public:
+  using Planet3D::Planet3D;
+
+  void Init(const Live<InfoLayer>& infoLayer) override {
+    Planet3D::Init(infoLayer);
+    isInit = true;
+  }
+  void EnableEvent(EventPlayerType /*type*/, const EventLevel& /*level*/) override {}
+  void DisableEvent(EventPlayerType /*type*/) override {}
+  using Planet3D::DisableEvent;
+  using Planet3D::EnableEvent;
+
+  bool IsInit() const { return isInit; }
+
+ private:
+  bool isInit = false;
+};
+
 /// The planet shows the effects the mode's events ask for.
 void ShowEventEffects(Planet3D& planet, EventHooks& hooks);
 
