@@ -67,8 +67,13 @@ void LoadingScene::OnUpdate() {
   if (isFollowingLoad) progressSlider.SetValue(Scenes().LoadProgress() * kLoadShare);
 }
 
+std::string LoadingScene::PercentsText(float value) {
+  // Seven significant digits, as single precision holds them, so that 0.3 reads 30 and not 30.000002.
+  return fmt::format("{:.7g}%", value * 100);
+}
+
 void LoadingScene::UpdatePercentsText(float value) {
-  if (loadingPercentsText) loadingPercentsText->SetText(fmt::format("{}%", RoundToInt(value * 100)));
+  if (loadingPercentsText) loadingPercentsText->SetText(PercentsText(value));
 }
 
 Routine LoadingScene::LoadGame() {

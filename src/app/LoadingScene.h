@@ -21,6 +21,8 @@ class LoadingScene : public Component {
   Routine LoadGame();
   /// "30%" for a bar at 0.3.
   void UpdatePercentsText(float value);
+  /// The bar's value as a percentage in the general number form: "30%" for 0.3, "15.3%" for 0.153.
+  static std::string PercentsText(float value);
   /// The preview planet, or null; in the game scene it becomes the game's planet.
   Planet3D* LoadPlanet() const { return currentPlanet.Get(); }
 

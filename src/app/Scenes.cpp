@@ -214,6 +214,7 @@ void BuildGame(Node& root) {
     achievements->Init();
     screens.ShowScreen(*achievements, false);
     achievements->NoDisplay(true);
+    game.onServiceAchievementsChecked.Connect(*achievements, [achievements] { achievements->UpdateInfo(); });
   }
   game.ClickerController().onRunWon.Connect(game,
                                             [] { GUIController::Instance().ShowScreen<ScreenWin>(false); });

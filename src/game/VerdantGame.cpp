@@ -9,7 +9,9 @@
 #include "planet/view/PlanetEvents.h"
 #include "planet/view/PlanetsConfig.h"
 #include "planet/weapons/WeaponsLook.h"
+#include "services/achievements/AchievementsController.h"
 #include "services/analytics/GameAnalytics.h"
+#include "services/gameservice/GameServiceManager.h"
 #include "services/rateus/InAppReview.h"
 #include "services/rateus/RateUsManager.h"
 
@@ -118,9 +120,12 @@ void VerdantGame::StartGame() {
   statisticsController.Init(LoadConfig<StatisticsInfoConfig>(StatisticsInfoConfig::kResource));
   modificatorsController.Init(modeInfo->BaseModificatorConfigs);
   eventController.Init(modeInfo->EventPlayerConfigs);
+  newsController.Init(LoadConfig<NewsInfoConfig>(modeInfo->NewsInfoConfig));
   dailyRewardManager.Init(LoadConfig<DailyBonusConfig>(kDailyBonusConfigFile));
   gunController.Init(LoadConfig<GunInfoConfig>(kGunsConfigFile));
   rateController.Init(LoadConfig<RateConfig>(modeInfo->RateConfig));
+  // From here on an award earned while the scene is set up pops up.
+  achievementsDisplayController.Init();
   bonusStatisticsController.Init(LoadConfig<BonusStaticsConfig>(kBonusesConfigFile));
   bonusStatisticsController.CreateBonuses();
   defensePlanetController.SetPlanet(planet);
@@ -133,12 +138,24 @@ void VerdantGame::StartGame() {
   boxController.Init(LoadConfig<BoxInfoConfig>(kBoxesConfigFile));
   fortuneWheelController.Init(LoadConfig<LuckyWheelConfig>(kWheelConfigFile));
   ShopCatalog::Instance().SetTargets(&boxController, &fortuneWheelController);
-  newsController.Init(LoadConfig<NewsInfoConfig>(modeInfo->NewsInfoConfig));
-  achievementsDisplayController.Init();
   FadeSlide(1, kSlideInSeconds);
   onInitScreens();
   adsPacing.Start(*this);
+  CheckServiceAchievements();
   Log::Info("The game scene has started");
+}
+
+void VerdantGame::CheckServiceAchievements() {
+  using GameServices::GameServiceManager;
+  if (GameManager::Instance().isCheckAchievement || !GameServiceManager::IsAwake() ||
+      !GameServiceManager::Instance().IsAutheticated())
+    return;
+  // The answer may come after the scene has gone.
+  GameServiceManager::Instance().GetListAchievements(
+      [game = Handle<VerdantGame>(*this)](const GameServices::PlatformAchievements& list) {
+        if (AchievementsController::IsAwake()) AchievementsController::Instance().CheckGetAchievement(list);
+        if (game) game->onServiceAchievementsChecked();
+      });
 }
 
 void VerdantGame::OnDestroy() {

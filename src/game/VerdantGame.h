@@ -85,6 +85,8 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   Widget* panelSlider = nullptr;
   /// Steps 19 to 21 of the start: the game screen and the bars set themselves up.
   Signal<> onInitScreens;
+  /// The game service's list of the player's achievements has been taken in; the awards screen reads it.
+  Signal<> onServiceAchievementsChecked;
 
  protected:
   void OnDestroy() override;
@@ -95,6 +97,8 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   void FadeSlide(float alpha, float seconds);
   /// Reports the days at their interval and the end of the run.
   void ReportRuns();
+  /// When signed in, what the game service holds as earned counts as earned here too.
+  void CheckServiceAchievements();
 
   verdantOrb::ClickerController& clickerController;
   verdantOrb::VerdantController& verdantController;

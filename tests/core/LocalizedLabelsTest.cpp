@@ -1,3 +1,4 @@
+#include "core/data/DataManager.h"
 #include "core/localization/GUILocalizationTool.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/localization/QLocalizeMe.h"
@@ -75,9 +76,7 @@ TEST_F(LocalizedLabelsTest, TheToolWritesItsLabelsAtStartAndOnEveryLanguageChang
   EXPECT_EQ(plain.Text(), "Level");
   EXPECT_EQ(rich.Text(), "coins");
 
-  Settings().SetInt("language", 2);
-  QLocalizationManager::Instance().ChangeLanguage("DE");
-  tool.OnLanguageChange(TypeLanguageEnum::German);
+  DataManager::Instance().SetLanguage(TypeLanguageEnum::German, false);
   EXPECT_EQ(plain.Text(), "Stufe");
   EXPECT_EQ(rich.Text(), "Muenzen");
 }

@@ -74,9 +74,17 @@ TEST_F(ScreensTest, TheBackKeyAsksToQuitThenClosesTheQuestionAndTimeRunsAgain) {
   back();
   EXPECT_TRUE(Screens().FoundScreen<ScreenMessageExit>()->IsShowed());
   EXPECT_EQ(Clock().TimeScale(), 0);
+  EXPECT_THAT(host.playedSounds, testing::ElementsAre("open"));
   back();
   EXPECT_FALSE(Screens().FoundScreen<ScreenMessageExit>()->IsShowed());
   EXPECT_EQ(Clock().TimeScale(), 1);
+  EXPECT_THAT(host.playedSounds, testing::ElementsAre("open", "click")) << "closing clicks, by key too";
+
+  Screens().ShowScreen<ScreenMessage>(false);
+  RunSeconds(0.5);
+  back();
+  EXPECT_FALSE(Message().IsShowed());
+  EXPECT_EQ(host.playedSounds.back(), "click");
 }
 
 TEST_F(ScreensTest, AScreenTheSceneLacksIsOnlyWarnedAbout) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/data/DataManager.h"
 #include "engine/files/Files.h"
 #include "engine/ui/Label.h"
 #include "journeys/ConsentedDevice.h"
@@ -62,6 +63,15 @@ TEST_F(ServicesJourney, SigningInRenamesTheButtonWhichThenOpensTheAchievementsAn
   EXPECT_EQ(LabelText(again, "ScreenMenu/singInServiceButton/label"), "Awards") << "signed in silently";
   EXPECT_THAT(engine::ReadFile(dataFolder.path / "notifications.json").value_or(""),
               HasSubstr("TallowenBrinkhaven"));
+}
+
+TEST_F(ServicesJourney, AnAwardTheServiceHoldsAsEarnedCountsAsEarnedOnceTheGameStarts) {
+  std::ofstream(dataFolder.path / "game-service.json")
+      << R"({"hasSignedIn": true, "progress": {"achievement.Shoot10": 100}})";
+  Playtest game(Device());
+  ChooseDefaultMode(game);
+  game.Wait(1);
+  EXPECT_TRUE(verdantOrb::DataManager::Instance().IsGetAchievement(verdantOrb::AchievementNames::Shoot10));
 }
 
 }  // namespace

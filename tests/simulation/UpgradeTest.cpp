@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "RulesFixture.h"
+#include "services/notifications/NotificationsController.h"
 #include "simulation/modificators/ModificatorsController.h"
 
 namespace verdantOrb::testing_rules {
@@ -15,6 +16,15 @@ struct Row : IModificatorRow {
   int infoUpdates = 0;
 };
 
+/// What the device has planned: each cancel empties it.
+struct DevicePlans : INotificationSystem {
+  explicit DevicePlans(std::vector<NotificationPlan>& planned) : planned(planned) {}
+  void RegisterChannel(const NotificationChannel&) override {}
+  void CancelAll() override { planned.clear(); }
+  void Schedule(const NotificationPlan& notification) override { planned.push_back(notification); }
+  std::vector<NotificationPlan>& planned;
+};
+
 /// Mod1: price 100 × 2 a level, 10 s × 2 a level, a speed-up of 50 crystals, air +0.1 a completed level.
 class UpgradeTest : public RulesFixture {
  protected:
@@ -27,6 +37,7 @@ class UpgradeTest : public RulesFixture {
     config->BaseSpeedingCost = 50;
     config->koefSpeedingCost = 1;
     config->KoefChangeLayer.LayerAirN = 0.1f;
+    NotificationsController::Instance().UseSystem(std::make_unique<DevicePlans>(onDevice));
     StartRun();
     controller.Init({config});
     controller.onPlanReminders.Connect(controller,
@@ -39,6 +50,7 @@ class UpgradeTest : public RulesFixture {
   std::shared_ptr<DefaultModConfig> config;
   ModificatorsController& controller = Spawn<ModificatorsController>();
   std::vector<ReminderPlan> plans;
+  std::vector<NotificationPlan> onDevice;
   int finished = 0;
 };
 
@@ -60,6 +72,10 @@ TEST_F(UpgradeTest, ATimedUpgradeRaisesTheLevelOnceWhenItRunsOut) {
   ASSERT_EQ(plans.size(), 1u);
   EXPECT_EQ(plans[0].notifications.size(), 2u);
   EXPECT_EQ(plans[0].notifications[1].textKey, "Push_Upgrade");
+  ASSERT_EQ(onDevice.size(), 2u) << "the device holds the reminder and the upgrade notice";
+  EXPECT_EQ(onDevice[0].fireTime, host.now.AddSeconds(43200));
+  EXPECT_EQ(onDevice[1].smallIcon, "icon_small_2");
+  EXPECT_EQ(onDevice[1].fireTime, host.now.AddSeconds(10 + 60));
 
   RunSeconds(9.9);
   EXPECT_EQ(Level(), 1);
@@ -70,6 +86,8 @@ TEST_F(UpgradeTest, ATimedUpgradeRaisesTheLevelOnceWhenItRunsOut) {
   EXPECT_FLOAT_EQ(store.LastDayInfo()->InfoLayerPlanet->LayerAir, 0.7f);  // 0.5 + 0.1 × 2
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(plans.back().notifications.size(), 1u);
+  ASSERT_EQ(onDevice.size(), 1u);
+  EXPECT_EQ(onDevice[0].smallIcon, "icon_small");
   EXPECT_FALSE(controller.EndUpgrade(ModificatorType::Mod1));
   EXPECT_EQ(Level(), 2);
   EXPECT_EQ(controller.GetUpgradeCost(ModificatorType::Mod1), 200);

@@ -1,5 +1,7 @@
 #include "core/localization/GUILocalizationTool.h"
 
+#include "core/data/DataManager.h"
+
 namespace verdantOrb::QTools {
 
 void GUILocalizationTool::Localize() {
@@ -9,6 +11,14 @@ void GUILocalizationTool::Localize() {
 
 void GUILocalizationTool::OnLanguageChange(TypeLanguageEnum) { Localize(); }
 
-void GUILocalizationTool::OnStart() { Localize(); }
+void GUILocalizationTool::OnStart() {
+  Localize();
+  DataManager::Instance().AddLanguageListener(*this);
+}
+
+void GUILocalizationTool::OnDestroy() {
+  // Teardown never brings the store into being.
+  if (DataManager::IsAwake()) DataManager::Instance().RemoveLanguageListener(*this);
+}
 
 }  // namespace verdantOrb::QTools

@@ -19,7 +19,9 @@ class GUILocalizationTool : public Component, public ILanguageListener {
   std::vector<LocalizedTextMP> localizedTextMPs;
 
  protected:
+  /// Writes the labels and follows the language chosen through the profile store.
   void OnStart() override;
+  void OnDestroy() override;
 };
 
 }  // namespace verdantOrb::QTools

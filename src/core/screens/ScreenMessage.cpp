@@ -61,6 +61,7 @@ void ScreenMessage::ShowInfo(const std::string& title, const std::string& messag
 
 void ScreenMessage::ClosePopup() {
   onPopupClosed();
+  PlayClick();
   if (closeAction) closeAction();
   GUIController::Instance().HideScreen<ScreenMessage>();
 }

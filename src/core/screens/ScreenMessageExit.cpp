@@ -16,7 +16,10 @@ ScreenMessageExit::ScreenMessageExit()
 
 void ScreenMessageExit::ExitGame() { Engine::Current().Quit(); }
 
-void ScreenMessageExit::ClosePopup() { GUIController::Instance().HideScreen(*this); }
+void ScreenMessageExit::ClosePopup() {
+  PlayClick();
+  GUIController::Instance().HideScreen(*this);
+}
 
 void ScreenMessageExit::EndEffect() {
   Sounds().Play(openScreenAudioClip);

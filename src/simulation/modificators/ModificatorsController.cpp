@@ -7,6 +7,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/SavedDate.h"
 #include "core/helpers/MathfExt.h"
+#include "services/notifications/NotificationsController.h"
 
 namespace verdantOrb {
 
@@ -224,6 +225,14 @@ void ModificatorsController::PlanReminders(double upgradeSeconds) {
   if (upgradeSeconds > 0) {
     plan.notifications.push_back({now.AddSeconds(upgradeSeconds + kUpgradeNoticeDelay), pushUpgradeText,
                                   kReminderRepeatHours, "icon_small_2", "icon_big_2"});
+  }
+  if (NotificationsController::IsAwake()) {
+    NotificationsController& notifications = NotificationsController::Instance();
+    notifications.DeleteAllNotification();
+    for (const PlannedNotification& planned : plan.notifications) {
+      notifications.UpdatePlan(planned.when, planned.textKey, planned.repeatHours, planned.smallIcon,
+                               planned.largeIcon);
+    }
   }
   onPlanReminders(plan);
 }

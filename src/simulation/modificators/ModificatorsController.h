@@ -84,7 +84,7 @@ class ModificatorsController : public Component {
   /// An upgrade completed, sped up or run out: the modificators tab pulses unless its screen is shown, and
   /// the screen checks whether every modificator is now at its top.
   Signal<ModificatorType> onUpgradeFinished;
-  /// An upgrade started or completed: every scheduled notification is replaced by this plan.
+  /// An upgrade started or completed: every scheduled notification has been replaced by this plan.
   Signal<const ReminderPlan&> onPlanReminders;
 
   float baseKoefGrowthValue = kGrowthStepKoef;
