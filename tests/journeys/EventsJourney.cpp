@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/data/DataManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneTree.h"
 #include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
@@ -45,6 +48,12 @@ class EventsJourney : public journeys::ConsentedDevice {
 
   static verdantOrb::EventController& Events() {
     return verdantOrb::VerdantGame::Instance().EventController();
+  }
+
+  static bool Logged(Playtest& game, const std::string& line) {
+    const auto& log = game.Device().log;
+    return std::ranges::any_of(
+        log, [&](const std::string& entry) { return entry.find(line) != std::string::npos; });
   }
 };
 
@@ -147,6 +156,35 @@ TEST_F(EventsJourney, ABlockByAnArrivedRocketIsLiftedByCrystalsOrByAVideo) {
   EXPECT_FALSE(DataManager::Instance().GetBlockEventData()->Activate);
   ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
   ASSERT_TRUE(UntilShown(game, "ScreenGame/panelHide/Event1", 10)) << "events start again";
+}
+
+TEST_F(EventsJourney, APaymentShortOfMoneyOffersTheShortfallAndLeavesADeveloperLine) {
+  Playtest game(Device());
+  OpenEvents(game);
+  DataManager::Instance().SetCompletedTutor(verdantOrb::StepTutorEnum::Step11);  // the first start is paid
+  DataManager::Instance().SetMoney(0);
+  engine::Log::SetEnabled(true);  // as in a debug build, where these lines are read
+  game.Wait(0.5);
+  struct Case {
+    const char* button;
+    const char* line;
+  };
+  for (const Case& row :
+       {Case{"ScreenEvents/Event1/startButton", "Добавить Недостаточно денег для запуска: Event1"},
+        Case{"ScreenEvents/Event1/upgradeButton", "Добавить Недостаточно денег для апгрейда: Event1"}}) {
+    ASSERT_FALSE(game.Tap(row.button)) << row.button;
+    EXPECT_TRUE(Logged(game, row.line)) << row.line;
+    ASSERT_FALSE(game.Until("ScreenNotEnoughMoney/closeButton", 2)) << row.button;
+    ASSERT_FALSE(game.Tap("ScreenNotEnoughMoney/closeButton"));
+    game.Wait(0.5);
+  }
+  EXPECT_EQ(DataManager::Instance().GetLevel(EventPlayerType::Event1), 1);
+
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModificators"));
+  ASSERT_FALSE(game.Until("ScreenModificators/Mod1/upgradeButton", 5));
+  ASSERT_FALSE(game.Tap("ScreenModificators/Mod1/upgradeButton"));
+  EXPECT_TRUE(Logged(game, "Недостаточно денег для апгрейда: Mod1"));
+  EXPECT_FALSE(game.Until("ScreenNotEnoughMoney/closeButton", 2));
 }
 
 }  // namespace

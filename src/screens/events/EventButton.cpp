@@ -196,7 +196,7 @@ void EventButton::StartEvent() {
   if (!store.SpendMoney(costStart)) {
     Sounds().Play(buttonClickAudioClip);
     OfferMissing(costStart, store.Money(), RewardTypeEnum::Money);
-    Log::Error("Not enough money to start {}", NameOf(eventPlayerType));
+    Log::Error("Добавить Недостаточно денег для запуска: {}", NameOf(eventPlayerType));
     return;
   }
   Sounds().Play(eventStartAudioClip);
@@ -222,11 +222,12 @@ void EventButton::IsCanStart(bool isCanStart) {
 
 void EventButton::Upgrade() {
   Sounds().Play(buttonClickAudioClip);
-  if (isMaxLvl || !controller.CanUpgrade(eventPlayerType)) return;
+  if (isMaxLvl) return;
   auto& store = DataManager::Instance();
-  if (!store.SpendMoney(currentEventLevel->CostUpgrade)) {
-    OfferMissing(currentEventLevel->CostUpgrade, store.Money(), RewardTypeEnum::Money);
-    Log::Error("Not enough money for the upgrade of {}", NameOf(eventPlayerType));
+  const bool canUpgrade = controller.CanUpgrade(eventPlayerType);
+  if (!canUpgrade || !store.SpendMoney(currentEventLevel->CostUpgrade)) {
+    if (canUpgrade) OfferMissing(currentEventLevel->CostUpgrade, store.Money(), RewardTypeEnum::Money);
+    Log::Error("Добавить Недостаточно денег для апгрейда: {}", NameOf(eventPlayerType));
     return;
   }
   isStopUpgrade = false;

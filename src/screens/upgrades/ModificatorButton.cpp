@@ -120,7 +120,7 @@ void ModificatorButton::Upgrade() {
   if (!controller.CanUpgrade(typeModificator)) return;
   if (!controller.BuyUpgrade(typeModificator)) {
     OfferMissing(cost, DataManager::Instance().Money(), RewardTypeEnum::Money);
-    Log::Error("Not enough money for the upgrade of {}", NameOf(typeModificator));
+    Log::Error("Недостаточно денег для апгрейда: {}", NameOf(typeModificator));
     return;
   }
   isStopUpgrade = false;
