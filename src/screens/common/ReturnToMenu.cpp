@@ -2,6 +2,7 @@
 
 #include "core/helpers/Invoker.h"
 #include "core/screens/GUIController.h"
+#include "game/VerdantGame.h"
 #include "screens/menu/ScreenMenu.h"
 
 namespace verdantOrb {
@@ -17,6 +18,7 @@ void LeaveRun(GUIScreen& popup, Widget& exitLoadTransform, std::function<void()>
   GUIController::Instance().ShowScreen<ScreenMenu>(false);
   onLeavingRun();
   exitLoadTransform.SetActive(true);
+  if (VerdantGame::IsAwake()) VerdantGame::Instance().HideSlide();
   Widget& panel = popup.panelScreenTransform ? *popup.panelScreenTransform : popup.Root();
   // Nothing else may touch the popup now: the scene changes whatever happens.
   popup.Root().acceptsTouches = false;

@@ -2,7 +2,6 @@
 
 #include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
-#include "game/VerdantGame.h"
 #include "screens/common/ReturnToMenu.h"
 
 namespace verdantOrb {
@@ -26,7 +25,6 @@ ScreenLose::ScreenLose()
 bool ScreenLose::BeginLeaving() {
   if (std::exchange(isLeaving, true)) return false;
   PlayClick();
-  if (VerdantGame::IsAwake()) VerdantGame::Instance().HideSlide();
   return true;
 }
 

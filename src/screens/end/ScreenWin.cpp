@@ -33,7 +33,6 @@ void ScreenWin::ReturnMenu() {
   PlayClick();
   DataManager::Instance().DeleteSavePlanet();
   GameManager::Instance().isNeedTutor = true;
-  if (VerdantGame::IsAwake()) VerdantGame::Instance().HideSlide();
   LeaveRun(*this, exitLoadTransform, [] { GameManager::Instance().LoadMenu(); });
 }
 
