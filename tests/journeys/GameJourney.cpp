@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
+#include "screens/bars/ParameterViewer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -39,6 +40,13 @@ class GameJourney : public journeys::ConsentedDevice {
     return "<" + name + " is not shown>";
   }
 };
+
+TEST(TopBarReadout, AShortValueRoundsHalvesToEvenAndKeepsTheSignOfWhatIsShown) {
+  for (const auto& [shown, text] :
+       {std::pair(-2.5f, "-2"), {0.5f, "0"}, {-0.4f, "-0"}, {3.5f, "4"}, {999.f, "999"}}) {
+    EXPECT_EQ(verdantOrb::ShortFloatText(shown), text) << shown;
+  }
+}
 
 TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinued) {
   {
