@@ -3,9 +3,12 @@
 #include <fstream>
 
 #include "core/data/DataManager.h"
+#include "game/RateController.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
 #include "screens/bars/ParameterViewer.h"
+#include "screens/wheel/ScreenFortuneWheel.h"
+#include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -40,6 +43,28 @@ class GameJourney : public journeys::ConsentedDevice {
     return "<" + name + " is not shown>";
   }
 };
+
+class WinRate : public testing_support::EngineTest {};
+
+TEST_F(WinRate, TheRowOfTheNearestDayGivesItAndTheFirstOfTwoEquallyNearWins) {
+  auto& rates = Spawn<verdantOrb::RateController>();
+  const auto table = [](std::vector<std::pair<int, float>> rows) {
+    verdantOrb::RateConfig config;
+    for (const auto& [day, percent] : rows) {
+      verdantOrb::RateInfo row;
+      row.day = day;
+      row.percent = percent;
+      config.rewardInfos.push_back(row);
+    }
+    return config;
+  };
+  rates.Init(table({{100, 10}, {200, 20}}));
+  for (const auto& [day, percent] : {std::pair(150, 10.f), {151, 20.f}, {0, 10.f}, {900, 20.f}}) {
+    EXPECT_EQ(rates.GetRate(day), percent) << day;
+  }
+  rates.Init(table({{50, 7}}));
+  EXPECT_EQ(rates.GetRate(5000), 7);
+}
 
 TEST(TopBarReadout, AShortValueRoundsHalvesToEvenAndKeepsTheSignOfWhatIsShown) {
   for (const auto& [shown, text] :
@@ -139,6 +164,20 @@ TEST_F(GameJourney, ALostRunRestartsTheSameModeOnce) {
   EXPECT_LT(DataManager::Instance().LastDay(), 5) << "a new run, a few seconds old";
   EXPECT_LT(DataManager::Instance().VerdantOrbData()->LoseParameter, DataManager::Instance().MainParameter());
   EXPECT_EQ(DataManager::Instance().VerdantOrbData()->ModeGame, verdantOrb::ModeGame::Default);
+}
+
+TEST(WheelStop, TheWindowsAboutZeroNarrowByTheirDrawsAndTheOneAboveZeroEmptiesFrom22) {
+  using verdantOrb::ScreenFortuneWheel;
+  struct Case {
+    float z, angleOne, angleTwo;
+    bool stops;
+  };
+  for (const Case& row : {Case{340, 0, 10, true}, Case{340, 19, 10, true}, Case{342, 19, 10, false},
+                          Case{337, 0, 10, false}, Case{5, 0, 10, true}, Case{12, 0, 10, false},
+                          Case{0, 0, 10, false}, Case{1, 0, 22, false}, Case{350, 5, 39, true}}) {
+    EXPECT_EQ(ScreenFortuneWheel::IsInStopWindow(row.z, row.angleOne, row.angleTwo), row.stops)
+        << row.z << " " << row.angleOne << " " << row.angleTwo;
+  }
 }
 
 }  // namespace
