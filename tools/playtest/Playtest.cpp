@@ -124,12 +124,21 @@ void Playtest::Wait(double seconds) {
 Failure Playtest::Until(const std::string& name, double seconds) {
   const int frames = engine::RoundToInt(seconds / kFrameSeconds);
   for (int i = 0;; ++i) {
-    const State state = Inspect();
-    if (std::ranges::find(state.screens, name) != state.screens.end() || !WhyNotTappable(name)) return {};
+    if (IsScreenShown(name) || !WhyNotTappable(name)) return {};
     if (i >= frames || hasQuit) break;
     Frame();
   }
   return fmt::format("{} did not appear within {} s: {}", name, seconds, WhyNotTappable(name).value_or(""));
+}
+
+bool Playtest::IsScreenShown(std::string_view name) {
+  bool isShown = false;
+  for (engine::Canvas* canvas : Canvases()) {
+    canvas->LayOutNow();
+    ForEachScreen(canvas->Root(),
+                  [&](Widget& screen) { isShown = isShown || (screen.name == name && IsShown(screen)); });
+  }
+  return isShown;
 }
 
 void Playtest::Away(double seconds) {

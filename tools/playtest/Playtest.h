@@ -79,6 +79,8 @@ class Playtest {
   /// Draws the frame offscreen and writes it as a PNG.
   Failure Shot(const std::filesystem::path& file);
   State Inspect();
+  /// Whether a screen of that name is shown, as `Inspect` would list it.
+  bool IsScreenShown(std::string_view name);
 
   /// A widget by "Screen/widget" or "Screen/row/widget"; null when there is none.
   engine::Widget* Find(const std::string& name);
