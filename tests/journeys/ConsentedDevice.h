@@ -56,6 +56,13 @@ class ConsentedDevice : public testing::Test {
     ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10));
   }
 
+  /// Into a new run of the default mode, with its first daily bonus taken.
+  static void StartDefaultRun(playtest::Playtest& game) {
+    ChooseDefaultMode(game);
+    ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+    game.Wait(0.5);
+  }
+
   /// Closes the popup of an award just earned, when one comes up within that time.
   static void DismissAward(playtest::Playtest& game, double seconds = 1) {
     if (!game.Until("ScreenNotificationAchievement/closeButton", seconds)) {

@@ -22,8 +22,7 @@ class CraftingJourney : public journeys::ConsentedDevice {
   /// A run with two money items of level 1, which the first recipe makes into a level-2 stop of the decline,
   /// and the workshop open.
   static void OpenWorkshop(Playtest& game) {
-    ChooseDefaultMode(game);
-    ASSERT_EQ(game.Tap("ScreenDailyBonus/getButton"), std::nullopt);
+    StartDefaultRun(game);
     Items().AddItem(ItemsTypeEnum::ItemMoney, 1, EventPlayerType::None, 2);
     game.Wait(0.5);
     ASSERT_EQ(game.Tap("ScreenBottomBar/ButtonStorage"), std::nullopt);

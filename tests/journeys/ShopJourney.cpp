@@ -16,9 +16,7 @@ using verdantOrb::TypeBoxEnum;
 class ShopJourney : public journeys::ConsentedDevice {
  protected:
   static void OpenShop(Playtest& game) {
-    ChooseDefaultMode(game);
-    ASSERT_EQ(game.Tap("ScreenDailyBonus/getButton"), std::nullopt);
-    game.Wait(0.5);
+    StartDefaultRun(game);
     ASSERT_EQ(game.Until("ScreenBottomBar/ButtonShop", 10), std::nullopt);
     ASSERT_EQ(game.Tap("ScreenBottomBar/ButtonShop"), std::nullopt);
     ASSERT_EQ(game.Until("ScreenShop/FreeSpin1/buyButton", 2), std::nullopt);

@@ -25,9 +25,7 @@ using verdantOrb::TypeBoxEnum;
 class StorageJourney : public journeys::ConsentedDevice {
  protected:
   static void StartWithStorage(Playtest& game) {
-    ChooseDefaultMode(game);
-    ASSERT_EQ(game.Tap("ScreenDailyBonus/getButton"), std::nullopt);
-    game.Wait(0.5);
+    StartDefaultRun(game);
     OpenStorage(game);
   }
 

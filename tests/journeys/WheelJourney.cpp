@@ -31,9 +31,8 @@ class WheelJourney : public journeys::ConsentedDevice {
   }
 
   static void StartAndOpenWheel(Playtest& game) {
-    ChooseDefaultMode(game);
-    ASSERT_EQ(game.Tap("ScreenDailyBonus/getButton"), std::nullopt);
-    game.Wait(1);
+    StartDefaultRun(game);
+    game.Wait(0.5);
     OpenWheel(game);
   }
 
@@ -154,8 +153,7 @@ TEST_F(WheelJourney, AWheelClosedAfterItsAnimationFinishesTheSpinWhenShownAgain)
 
 TEST_F(WheelJourney, TheLastFreeSpinLeavesAVideoSpinAndAClockToTheNextFreeOne) {
   Playtest game(Device());
-  ChooseDefaultMode(game);
-  ASSERT_EQ(game.Tap("ScreenDailyBonus/getButton"), std::nullopt);
+  StartDefaultRun(game);
   ASSERT_TRUE(DataManager::Instance().SpendLuckySpin(2));
   game.Wait(1);
   OpenWheel(game);
