@@ -33,8 +33,6 @@ void ConfigValue::Parse(std::string_view text, std::string_view source, const Vi
   visit(ConfigValue(json, fmt::format("{} at $", source)));
 }
 
-bool ConfigValue::IsString() const { return json.is_string(); }
-
 std::string ConfigValue::String() const {
   Require(json.is_string(), "must be a text");
   return json.get<std::string>();

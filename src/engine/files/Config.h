@@ -44,7 +44,6 @@ class ConfigValue : public ConfigRules {
   /// Parses `text`, in which comments are allowed, and hands its top value to `visit`.
   static void Parse(std::string_view text, std::string_view source, const Visitor& visit);
 
-  bool IsString() const;
   std::string String() const;
   bool Bool() const;
   double Number() const;

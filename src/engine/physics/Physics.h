@@ -105,9 +105,6 @@ class PhysicsWorld : public Component {
   /// Moves the bodies, finds the contacts that began and tells them. Runs at every end of frame.
   void Step(float seconds);
 
-  /// Of every pair touching after the last step.
-  size_t CountTouching() const { return touching.size(); }
-
  protected:
   void OnEndOfFrame() override;
   void OnDestroy() override;

@@ -29,7 +29,6 @@ class Material : public Tracked {
   float& Float(const std::string& property) { return floats[property]; }
   /// Made white when the material lacks it.
   Color& Colour(const std::string& property) { return colours.try_emplace(property, Color(1)).first->second; }
-  bool HasFloat(const std::string& property) const { return floats.contains(property); }
   float FloatOr(const std::string& property, float fallback) const;
 
   std::string name;

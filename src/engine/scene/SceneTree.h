@@ -26,7 +26,6 @@ class SceneTree {
   /// As Load, but the current scene runs on for a few frames while LoadProgress climbs to 1.
   void LoadInBackground(std::string_view name);
   float LoadProgress() const;
-  bool IsLoading() const { return request.has_value(); }
   /// Empty before the first load.
   std::string CurrentName() const;
 

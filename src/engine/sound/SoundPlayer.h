@@ -28,8 +28,6 @@ class SoundPlayer : public Tracked {
   void StopMusic(int id, float fadeOutSeconds = 0);
   void FadeMusic(int id, float volume, float seconds);
 
-  float EffectsVolume() const { return effectsVolume; }
-  float MusicVolume() const { return musicVolume; }
   /// Over effects and music alike.
   float ListenerVolume() const { return listenerVolume; }
   void SetEffectsVolume(float volume);

@@ -98,11 +98,6 @@ void TweenRunner::Resume(const Tracked& target) {
   ForEachOf(target, [](Tween& tween) { tween.isPaused = false; });
 }
 
-bool TweenRunner::IsAnimating(const Tracked& target) const {
-  return std::ranges::any_of(tweens,
-                             [watch = target.Watched()](auto& tween) { return tween->target == watch; });
-}
-
 void TweenRunner::ForEachOf(const Tracked& target, void (*change)(Tween&)) {
   const Watch watch = target.Watched();
   for (const auto& tween : tweens) {

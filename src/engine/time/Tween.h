@@ -82,7 +82,6 @@ class TweenRunner {
   void Stop(const Tracked& target);
   void Pause(const Tracked& target);
   void Resume(const Tracked& target);
-  bool IsAnimating(const Tracked& target) const;
 
   void Advance();
 

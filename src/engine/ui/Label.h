@@ -30,7 +30,6 @@ class Label : public Widget {
   /// Throws ResourceError for a style the theme lacks.
   void SetLook(std::string_view name);
   void SetColor(Color color) { colorOverride = color; }
-  void ResetColor() { colorOverride.reset(); }
 
   TextStyle::Align align = TextStyle::Align::Center;
   VerticalAlign verticalAlign = VerticalAlign::Center;
