@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cstdio>
 
 #include "app/Bootstrap.h"
 #include "engine/Engine.h"
@@ -26,9 +27,7 @@ engine::Vec2 ParseSize(const std::string& text) {
   return {width, height};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App options("Verdant Orb: keep a living planet growing.", "verdant-orb");
   std::string dataFolder;
   std::string size = "540x960";
@@ -43,17 +42,25 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  try {
-    const engine::Vec2 windowSize = ParseSize(size);
-    engine::WindowHost host(
-        dataFolder.empty() ? engine::DefaultDataFolder() : std::filesystem::path(dataFolder), windowSize,
-        std::make_unique<engine::MixerOutput>());
-    engine::Engine engine(host);
-    verdantOrb::InstallGame(engine);
-    host.Run(engine);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "verdant-orb: {}\n", error.what());
-    return 1;
-  }
+  const engine::Vec2 windowSize = ParseSize(size);
+  engine::WindowHost host(
+      dataFolder.empty() ? engine::DefaultDataFolder() : std::filesystem::path(dataFolder), windowSize,
+      std::make_unique<engine::MixerOutput>());
+  engine::Engine engine(host);
+  verdantOrb::InstallGame(engine);
+  host.Run(engine);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "verdant-orb: %s\n", error.what());
+  } catch (...) {
+    std::fputs("verdant-orb: an unknown error\n", stderr);
+  }
+  return 1;
 }
