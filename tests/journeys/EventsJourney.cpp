@@ -132,6 +132,11 @@ TEST_F(EventsJourney, ABlockByAnArrivedRocketIsLiftedByCrystalsOrByAVideo) {
   planet->onBlockEvents(15);  // what a defence rocket at the end of its path does
   ASSERT_FALSE(game.Until("ScreenEvents/unlockDamageHardButton", 2));
   EXPECT_EQ(TextOf(game, "ScreenEvents/messageBlockText"), "16 d");
+  const engine::Widget* overlay = game.Find("ScreenBottomBar/damageCanvasGroup");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->IsActiveSelf()) << "the bar shows how strongly the events are blocked";
+  EXPECT_GT(overlay->alpha, 0.f);
+  EXPECT_LE(overlay->alpha, 1.f);
   game.Wait(0.5);
   Shoot(game, "events-blocked.png");
   EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
@@ -143,6 +148,8 @@ TEST_F(EventsJourney, ABlockByAnArrivedRocketIsLiftedByCrystalsOrByAVideo) {
   ASSERT_FALSE(game.Tap("ScreenEvents/unlockDamageHardButton"));
   EXPECT_EQ(DataManager::Instance().HardMoney(), 4);
   EXPECT_FALSE(Events().IsBlockEvent());
+  EXPECT_FALSE(overlay->IsActiveSelf());
+  EXPECT_EQ(overlay->alpha, 0.f);
   game.Wait(0.5);
   EXPECT_TRUE(game.WhyNotTappable("ScreenEvents/unlockDamageHardButton")) << "the block panel has gone";
 
