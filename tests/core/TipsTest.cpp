@@ -102,7 +102,9 @@ TEST_F(TipsTest, AMaskedTipWaitsForThePressOnItsControlAndTheNextTipForTheFirstT
   SituationalTip* shown = tips.CurrentTip();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->node.name, "tip_id_Step1");
-  EXPECT_EQ(shown->MaskButton().ScreenArea(), target->ScreenArea()) << "the hole lies over the control";
+  EXPECT_TRUE(shown->MaskButton().ScreenArea().Contains(target->ScreenArea()))
+      << "the hole lies over the control";
+  EXPECT_EQ(shown->MaskButton().ScreenArea().Center(), target->ScreenArea().Center());
   RunSeconds(2.1);
   shown->EndShowButton().onClick();
   EXPECT_EQ(ends, 0) << "only the control closes it";

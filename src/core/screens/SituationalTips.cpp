@@ -134,7 +134,9 @@ void SituationalTip::FitMask() {
   if (hasMaskTarget && maskTarget) LayOutCanvasOf(*maskTarget);
   const Rect whole = root.ScreenArea();
   Rect hole{whole.min, whole.min};
-  if (hasMaskTarget && maskTarget) hole = maskTarget->ScreenArea().Within(whole);
+  // A little room round the control keeps the ring off its edges.
+  constexpr float kHoleMargin = 6;
+  if (hasMaskTarget && maskTarget) hole = maskTarget->ScreenArea().Grown(kHoleMargin).Within(whole);
   const auto place = [&](Widget& widget, Rect area) {
     widget.Pin({0, 0}, area.min - whole.min, glm::max(area.max - area.min, Vec2(0)));
     widget.pivot = {0, 0};
