@@ -1,6 +1,7 @@
 // Bakes the planet's noise into a picture the size of its maps, seamless over the sphere because it is
 // sampled in three dimensions at each point's direction. Channels: red the mask through which the land
 // recovers in patches, green and blue two cloud fields that drift apart, alpha a fine grain.
+#include <cmath>
 #include <cstdio>
 #include <glm/ext/scalar_constants.hpp>
 #include <glm/gtc/noise.hpp>
@@ -30,7 +31,7 @@ float Stretch(float value, float contrast) {
   return glm::clamp((value - 0.5f) * contrast + 0.5f, 0.0f, 1.0f);
 }
 
-uint8_t Byte(float value) { return static_cast<uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(glm::clamp(value, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
 

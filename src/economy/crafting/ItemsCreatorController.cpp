@@ -117,7 +117,7 @@ ItemsCreatorController::CreateResult ItemsCreatorController::CreateItemForHardMo
   if (!DataManager::Instance().SpendHardMoney(currentInfoCreateItem->hardCost))
     return CreateResult::NotEnoughHardMoney;
   auto created = CreateItem();
-  if (result) *result = std::move(created);
+  if (result) *result = created;
   return CreateResult::Created;
 }
 
@@ -127,7 +127,7 @@ ItemsCreatorController::CreateResult ItemsCreatorController::CreateItemForVideo(
   if (!currentInfoCreateItem->isAdsCost) return CreateResult::NoVideo;
   if (!CanCreate()) return CreateResult::MissingItems;
   auto created = CreateItem();
-  if (result) *result = std::move(created);
+  if (result) *result = created;
   return CreateResult::Created;
 }
 
