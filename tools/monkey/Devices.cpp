@@ -28,15 +28,26 @@ bool EditProfile(const std::filesystem::path& folder,
   return true;
 }
 
+void CompleteTutorial(verdantOrb::GameData& profile) {
+  auto& steps = profile.PlayerData->InfoTutors;
+  steps.clear();
+  for (const auto step : engine::MembersOf<verdantOrb::StepTutorEnum>())
+    steps.push_back(verdantOrb::MakeLive<verdantOrb::InfoTutor>(step, true));
+}
+
+playtest::Failure TapWhenShown(playtest::Playtest& game, const std::string& name, double seconds) {
+  for (double waited = 0; game.WhyNotTappable(name) && waited < seconds && !game.HasQuit(); waited += 0.1)
+    game.Wait(0.1);
+  return game.Tap(name);
+}
+
 void PrepareDevice(const std::filesystem::path& folder, const std::string& profile) {
   if (profile == "new") return;
   Consent(folder);
   const bool isRich = profile == "rich";
   const bool edited = EditProfile(folder, [isRich](verdantOrb::GameData& data) {
+    CompleteTutorial(data);
     auto& player = *data.PlayerData;
-    player.InfoTutors.clear();
-    for (const auto step : engine::MembersOf<verdantOrb::StepTutorEnum>())
-      player.InfoTutors.push_back(verdantOrb::MakeLive<verdantOrb::InfoTutor>(step, true));
     player.HardMoney = isRich ? 50'000'000 : 0;
     player.LuckyWheelInformation->LuckySpins = isRich ? 500 : 0;
     data.VerdantOrbData->Money = isRich ? 1'000'000'000'000 : 0;

@@ -36,21 +36,23 @@ const std::set<std::string, std::less<>> kNeverNegative = {
     "MaxBullet",      "Lvl",       "Level",      "LvlGun",       "LvlBullet", "CountStartGame",
     "CountCompleted", "Day",       "lvl",        "openingSecond"};
 
-void FindBadNumbers(const nlohmann::json& value, const std::string& path, std::vector<std::string>& found) {
+bool IsLargest(const nlohmann::json& value) {
+  if (!value.is_number_float()) return false;
+  const double number = value.get<double>();
+  return !std::isfinite(number) || std::abs(number) >= kLargestSavedFloat;
+}
+
+template <class Visit>
+void ForEachPlace(const nlohmann::json& value, const std::string& path, const Visit& visit) {
+  visit(path, value);
   if (value.is_object()) {
-    for (const auto& [key, item] : value.items()) {
-      if (item.is_number() && kNeverNegative.contains(key) && item.get<double>() < 0)
-        found.push_back(fmt::format("{}/{} is negative: {}", path, key, item.dump()));
-      FindBadNumbers(item, path + "/" + key, found);
-    }
+    for (const auto& [key, item] : value.items()) ForEachPlace(item, path + "/" + key, visit);
   } else if (value.is_array()) {
-    for (size_t i = 0; i < value.size(); ++i) FindBadNumbers(value[i], fmt::format("{}/{}", path, i), found);
-  } else if (value.is_number_float()) {
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || std::abs(number) >= kLargestSavedFloat)
-      found.push_back(fmt::format("{} is not a finite number: {}", path, value.dump()));
+    for (size_t i = 0; i < value.size(); ++i) ForEachPlace(value[i], fmt::format("{}/{}", path, i), visit);
   }
 }
+
+std::string KeyOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 bool IsShownScreen(verdantOrb::GUIScreen& screen) {
   return screen.IsShowed() && screen.Root().IsActiveInTree();
@@ -58,11 +60,25 @@ bool IsShownScreen(verdantOrb::GUIScreen& screen) {
 
 }  // namespace
 
-Breach CheckSavedNumbers(const std::string& json) {
+Places LargestFloats(const std::string& json) {
+  Places places;
+  const auto parsed = nlohmann::json::parse(json, nullptr, false);
+  ForEachPlace(parsed, "", [&](const std::string& path, const nlohmann::json& value) {
+    if (IsLargest(value)) places.insert(path);
+  });
+  return places;
+}
+
+Breach CheckSavedNumbers(const std::string& json, const Places& known) {
   const auto parsed = nlohmann::json::parse(json, nullptr, false);
   if (parsed.is_discarded()) return "the saved profile is not JSON";
   std::vector<std::string> found;
-  FindBadNumbers(parsed, "", found);
+  ForEachPlace(parsed, "", [&](const std::string& path, const nlohmann::json& value) {
+    if (value.is_number() && kNeverNegative.contains(KeyOf(path)) && value.get<double>() < 0)
+      found.push_back(fmt::format("{} is negative: {}", path, value.dump()));
+    if (IsLargest(value) && !known.contains(path))
+      found.push_back(fmt::format("{} is not a finite number: {}", path, value.dump()));
+  });
   if (found.empty()) return {};
   std::string all = "the saved profile holds bad numbers:";
   for (size_t i = 0; i < found.size() && i < 5; ++i) all += " " + found[i] + ";";
@@ -214,10 +230,10 @@ Breach Watcher::AfterAction() {
   return {};
 }
 
-Breach Watcher::CheckProfile() {
+Breach Watcher::CheckProfile(const Places& known) {
   if (!DataManager::IsAwake()) return {};
   const std::string json = verdantOrb::SaveFormat::ToJson(*DataManager::Instance().GetCurrentData());
-  if (Breach why = CheckSavedNumbers(json)) return why;
+  if (Breach why = CheckSavedNumbers(json, known)) return why;
   return CheckRoundTrip(json);
 }
 

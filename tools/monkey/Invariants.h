@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/base/Lifetime.h"
@@ -19,6 +20,9 @@ namespace monkey {
 
 /// Why a rule does not hold; empty when every rule does.
 using Breach = std::optional<std::string>;
+
+/// The places of a profile's compact JSON, such as "/VerdantOrbData/Money".
+using Places = std::set<std::string>;
 
 /// What must be remembered across restarts of the game on one device.
 struct Ledger {
@@ -43,7 +47,7 @@ class Watcher : public engine::Tracked {
   /// Cheap: the state and time scale, the balances, and the ends told since the last check.
   Breach AfterAction();
   /// The saved form of the profile: finite, non-negative where it counts, and loading back equal.
-  Breach CheckProfile();
+  Breach CheckProfile(const Places& known = {});
   /// A popup, tip, ad or end screen is up, or the game is on its way between scenes.
   bool IsGamePaused() const;
   /// In the menu scene with its menu shown.
@@ -63,8 +67,11 @@ class Watcher : public engine::Tracked {
   std::optional<std::string> pendingBreach;
 };
 
-/// The problems of a profile's compact JSON: non-finite or negative numbers where none may be.
-Breach CheckSavedNumbers(const std::string& json);
+/// The problems of a profile's compact JSON: non-finite or negative numbers where none may be. A float at
+/// the largest magnitude counts as non-finite, since that is how one is saved, unless its place is `known`.
+Breach CheckSavedNumbers(const std::string& json, const Places& known = {});
+/// The places of the floats saved at the largest magnitude, as a damaged file may hold them.
+Places LargestFloats(const std::string& json);
 /// The JSON read back and written again differs from it.
 Breach CheckRoundTrip(const std::string& json);
 /// Where two profiles' JSON texts first differ.

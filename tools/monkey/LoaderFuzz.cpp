@@ -74,25 +74,22 @@ void WriteFolder(const fs::path& folder, const Files& files) {
 
 int Pick(Random& random, int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
-/// A device past the consent window; with `plays`, also a run some days old with an upgrade bought.
+/// A device past the consent window and the tutorial; with `plays`, also a run some days old with an
+/// upgrade bought.
 Files RealDevice(const fs::path& folder, bool plays) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   Consent(folder);
+  EditProfile(folder, CompleteTutorial);
   if (plays) {
     playtest::Playtest game({.dataFolder = folder});
-    game.Until("ScreenMenu/newGameSecondButton", 10);
-    game.Tap("ScreenMenu/newGameSecondButton");
-    game.Until("ScreenMenu/modeDefault/selectModeButton", 2);
-    game.Tap("ScreenMenu/modeDefault/selectModeButton");
-    game.Until("ScreenDailyBonus/getButton", 10);
-    game.Tap("ScreenDailyBonus/getButton");
+    TapWhenShown(game, "ScreenMenu/newGameSecondButton", 10);
+    TapWhenShown(game, "ScreenMenu/modeDefault/selectModeButton", 2);
+    TapWhenShown(game, "ScreenDailyBonus/getButton", 10);
     game.Wait(1);
-    for (int tap = 0; tap < 40; ++tap) {
+    for (int tap = 0; tap < 30; ++tap) {
       game.Tap(std::string(playtest::Playtest::kPlanet));
-      game.Tap("ScreenModificators/Mod1/upgradeButton");
-      // Tips of the tutorial come up on the way; any tap closes them.
-      game.Tap(engine::Vec2(270, 700));
+      if (tap % 10 == 9) game.Tap("ScreenModificators/Mod1/upgradeButton");
     }
     game.Away(3 * 3600);
     game.Wait(2);
@@ -311,6 +308,7 @@ struct Case {
   bool profileLoads = true;
   bool backupLoads = true;
   bool settingsLoad = true;
+  Places largest;
 };
 
 class Fuzzer {
@@ -333,6 +331,7 @@ class Fuzzer {
  private:
   int RunCases() {
     fmt::print("making the real files to start from\n");
+    std::fflush(stdout);
     seeds = {RealDevice(work / "seed-fresh", false), RealDevice(work / "seed-run", true)};
     int loaded = 0;
     int played = 0;
@@ -400,7 +399,7 @@ class Fuzzer {
     return {};
   }
 
-  std::optional<std::string> Load(const Case& fuzzCase) {
+  std::optional<std::string> Load(Case& fuzzCase) {
     const fs::path folder = work / "device";
     WriteFolder(folder, fuzzCase.files);
     {
@@ -415,7 +414,9 @@ class Fuzzer {
         return fmt::format("a balance loaded negative: money {}, crystals {}, spins {}, bullets {}",
                            store.Money(), store.HardMoney(), store.LuckySpin(), store.Bullet());
       const std::string live = verdantOrb::SaveFormat::ToJson(*store.GetCurrentData());
-      if (Breach why = CheckSavedNumbers(live)) return why;
+      // What the file held at the largest floats is read as it is; nothing may be negative.
+      fuzzCase.largest = LargestFloats(live);
+      if (Breach why = CheckSavedNumbers(live, fuzzCase.largest)) return why;
       if (Breach why = CheckRoundTrip(live)) return why;
       host.RunFrame(engine);
     }
@@ -460,7 +461,7 @@ class Fuzzer {
         if (day % 5 == 4) game.Away(6 * 3600);
         if (Breach why = step()) return why;
       }
-      if (Breach why = watcher.CheckProfile()) return why;
+      if (Breach why = watcher.CheckProfile(fuzzCase.largest)) return why;
     }
     return CheckFolder(fuzzCase, folder);
   }

@@ -15,6 +15,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/SaveFormat.h"
 #include "engine/ui/Canvas.h"
+#include "game/VerdantGame.h"
 #include "monkey/Devices.h"
 #include "monkey/Invariants.h"
 #include "playtest/Playtest.h"
@@ -167,12 +168,12 @@ class Monkey {
   std::string Act() {
     // Weights out of 100.
     const int roll = Pick(100);
-    if (roll < 22) {
+    if (roll < 20) {
       const Vec2 point = AnyPoint();
       game->Tap(point);
       return fmt::format("tap {:.0f} {:.0f}", point.x, point.y);
     }
-    if (roll < 48) {
+    if (roll < 44) {
       const auto controls = Controls();
       if (controls.empty()) {
         game->Wait(0.2);
@@ -182,48 +183,72 @@ class Monkey {
       game->Tap(point);
       return fmt::format("tap {} at {:.0f} {:.0f}", name, point.x, point.y);
     }
-    if (roll < 54) {
+    if (roll < 50) {
       const auto controls = Controls();
       const Vec2 point = controls.empty()
                              ? AnyPoint()
                              : controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))].second;
       return DoubleTap(point);
     }
-    if (roll < 60) {
-      if (game->Tap(std::string(Playtest::kPlanet))) return "tap the planet (not there)";
-      return "tap the planet";
+    if (roll < 58) {
+      const int taps = 1 + Pick(10);
+      for (int tap = 0; tap < taps; ++tap) {
+        if (game->Tap(std::string(Playtest::kPlanet)))
+          return fmt::format("tap the planet {} times, then it was gone", tap);
+      }
+      return fmt::format("tap the planet {} times", taps);
     }
-    if (roll < 66) {
+    if (roll < 63) {
       const Vec2 from = AnyPoint();
       const Vec2 to = Pick(2) ? AnyPoint() : from + Vec2(static_cast<float>(Uniform(-300, 300)), 0);
       game->Drag(from, to);
       return fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y);
     }
-    if (roll < 71) {
+    if (roll < 68) {
       game->Back();
       return "back";
     }
-    if (roll < 85) {
+    if (roll < 81) {
       const double seconds = Pick(4) ? Uniform(0.05, 0.6) : Uniform(0.6, 4);
       game->Wait(seconds);
       return fmt::format("wait {:.2f}", seconds);
     }
-    if (roll < 87) return ChangeLanguage();
-    if (roll < 92) return JumpClock(true);
-    if (roll < 95) return JumpClock(false);
-    if (roll < 97) {
+    if (roll < 83) return ChangeLanguage();
+    if (roll < 88) return JumpClock(true);
+    if (roll < 91) return JumpClock(false);
+    if (roll < 93) {
       Restart();
       return "quit and start again";
     }
-    if (roll < 98) {
+    if (roll < 94) {
       if (Breach why = ReturnToMenu()) return "back to the menu failed: " + *why;
       return "back to the menu";
     }
+    if (roll < 96) return BringRunToItsEnd(Pick(2) == 0);
     const auto controls = Controls();
     for (int i = 0; i < 6 && !controls.empty(); ++i) {
       game->Tap(controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))].second);
     }
     return "six quick taps on controls";
+  }
+
+  /// Moves the run's threshold next to its main value, as a long run would bring it, so that runs end often.
+  std::string BringRunToItsEnd(bool wins) {
+    if (!verdantOrb::VerdantGame::IsAwake() || !verdantOrb::VerdantGame::Instance().IsStarted() ||
+        verdantOrb::VerdantGame::Instance().ClickerController().IsRunEnded())
+      return "no run to bring to its end";
+    auto& store = verdantOrb::DataManager::Instance();
+    auto& run = *store.VerdantOrbData();
+    const float main = store.MainParameter();
+    const bool isRising = run.LoseParameter <= run.WinParameter;
+    const float step = std::abs(main) * 0.01f + 1;
+    if (wins) {
+      run.WinParameter = isRising ? main - step : main + step;
+    } else {
+      run.LoseParameter =
+          isRising ? main + (run.WinParameter - main) / 2 : main - (main - run.WinParameter) / 2;
+    }
+    return fmt::format("the run is brought next to its {}", wins ? "win" : "loss");
   }
 
   std::string DoubleTap(Vec2 point) {
