@@ -248,6 +248,7 @@ class Monkey {
       run.LoseParameter =
           isRising ? main + (run.WinParameter - main) / 2 : main - (main - run.WinParameter) / 2;
     }
+    store.SetDataDirty();
     return fmt::format("the run is brought next to its {}", wins ? "win" : "loss");
   }
 
