@@ -24,6 +24,8 @@ void main() {
 
 #ifdef FRAGMENT
 uniform sampler2D dayMap;
+// The tiling of the day map, the main picture.
+uniform vec2 mainTextureScale;
 uniform sampler2D nightMap;
 uniform sampler2D noiseMap;
 uniform vec3 cameraPosition;
@@ -76,7 +78,7 @@ void main() {
   float sun = dot(n, lightDirection);
   float lit = max(sun, 0.0);
 
-  vec3 day = texture(dayMap, mapPoint).rgb;
+  vec3 day = texture(dayMap, mapPoint * mainTextureScale).rgb;
   vec4 noise = texture(noiseMap, mapPoint);
   float sea = smoothstep(0.015, 0.07, day.b - max(day.r, day.g));
   float ice = smoothstep(0.55, 0.8, min(day.r, min(day.g, day.b)));

@@ -4,6 +4,7 @@
 
 #include "core/helpers/ApplicationExt.h"
 #include "core/helpers/Base64.h"
+#include "core/helpers/BehaviourSize.h"
 #include "core/helpers/MathfExt.h"
 #include "core/helpers/MultiKeyDictionary.h"
 #include "core/helpers/Rotate.h"
@@ -168,6 +169,20 @@ TEST_F(HelpersTest, RotateTurnsTheKeptVerticalAngle) {
 
   const float turned = 3 * Rotate::kDegreesPerSecond * Clock().Delta();
   const Quat expected = FromEuler(start + Vec3(0, turned, 0));
+  EXPECT_NEAR(std::abs(glm::dot(spinner.rotation, expected)), 1, 1e-5);
+}
+
+TEST_F(HelpersTest, BehaviourSizeTilesTheMainPictureAndTurnsBackwardsAboutItsOwnUp) {
+  Node& spinner = Scenes().Root().AddChild();
+  spinner.rotation = FromEuler(Vec3(90, 0, 0));
+  auto& shown = spinner.Add<engine::MeshRenderer>(engine::MeshShape::Sphere, engine::Material("M", "planet"));
+  auto& behaviour = spinner.Add<BehaviourSize>();
+  behaviour.behaviourSize = 3;
+  RunFrames(30);
+
+  EXPECT_EQ(shown.materials.front().mainTextureScale, Vec2(3, 3));
+  const float turned = -30 * behaviour.behaviourSpeed * Clock().Delta();
+  const Quat expected = FromEuler(Vec3(90, 0, 0)) * engine::Turn(turned, engine::kUp);
   EXPECT_NEAR(std::abs(glm::dot(spinner.rotation, expected)), 1, 1e-5);
 }
 

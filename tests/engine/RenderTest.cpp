@@ -53,12 +53,14 @@ TEST(Mesh, SphereHasUnitNormalsAndAMapThatRunsFromTheNorthPole) {
 TEST(Material, AnInstanceKeepsTheValuesAndIsFoundByTheSharedName) {
   engine::Material shared("PlanetMaterial", "planet");
   shared.Float("Earth_Clearness") = 2;
+  shared.mainTextureScale = engine::Vec2(2, 3);
   const engine::Material instance = shared.Instance();
   EXPECT_EQ(instance.name, "PlanetMaterial (Instance)");
   EXPECT_EQ(instance.Instance().name, "PlanetMaterial (Instance)");
   EXPECT_EQ(instance.BaseName(), "PlanetMaterial");
   EXPECT_EQ(instance.FloatOr("Earth_Clearness", 0), 2);
   EXPECT_EQ(instance.FloatOr("Water_Clearness", -1), -1);
+  EXPECT_EQ(instance.mainTextureScale, engine::Vec2(2, 3));
 }
 
 class SceneViewTest : public testing_support::EngineTest {};

@@ -13,6 +13,7 @@ Material::Material(const Material& other)
       shader(other.shader),
       blending(other.blending),
       textures(other.textures),
+      mainTextureScale(other.mainTextureScale),
       floats(other.floats),
       colours(other.colours) {}
 
@@ -21,6 +22,7 @@ Material& Material::operator=(const Material& other) {
   shader = other.shader;
   blending = other.blending;
   textures = other.textures;
+  mainTextureScale = other.mainTextureScale;
   floats = other.floats;
   colours = other.colours;
   return *this;

@@ -37,6 +37,8 @@ class Material : public Tracked {
   Blending blending = Blending::Opaque;
   /// Sampler name to picture resource.
   std::map<std::string, std::string> textures;
+  /// The tiling of the main picture, given to the shader as "mainTextureScale".
+  Vec2 mainTextureScale{1, 1};
   std::map<std::string, float> floats;
   std::map<std::string, Color> colours;
 };

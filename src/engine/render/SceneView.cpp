@@ -178,6 +178,7 @@ void SceneView::Draw(Graphics& graphics) {
       cache.TextureOf(resource).Bind(unit);
       shader.Set(sampler, unit++);
     }
+    shader.Set("mainTextureScale", material.mainTextureScale);
     for (const auto& [property, value] : material.floats) shader.Set(property, value);
     for (const auto& [property, value] : material.colours) shader.Set(property, value);
     cache.MeshOf(item.renderer->shape).Draw();
