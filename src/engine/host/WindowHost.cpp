@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <random>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/sound/AudioOutput.h"
@@ -66,6 +67,11 @@ void WindowHost::HandleEvents(Engine& engine) {
     switch (event.type) {
       case SDL_QUIT: engine.Quit(); break;
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          isShown = false;
+        if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          isShown = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
             event.window.event == SDL_WINDOWEVENT_MINIMIZED)
           engine.SetInBackground(true);
@@ -116,20 +122,31 @@ void WindowHost::HandleEvents(Engine& engine) {
 }
 
 void WindowHost::Run(Engine& engine) {
-  using Seconds = std::chrono::duration<double>;
-  auto last = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto due = last;
   while (!engine.WantsToQuit()) {
     HandleEvents(engine);
     viewport.pixels = window.PixelSize();
-    const auto now = std::chrono::steady_clock::now();
-    engine.RunFrame(Seconds(now - last).count());
+    const auto now = Clock::now();
+    engine.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
-    engine.Draw(window.Drawing());
-    window.Present();
-    // Swapping waits for the display where it can; elsewhere the frame rate is kept by sleeping.
-    const double frameSeconds = 1.0 / std::max(1, targetFrameRate);
-    const double spent = Seconds(std::chrono::steady_clock::now() - now).count();
-    if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
+    // A hidden or minimised window shows nothing, and swapping it may not wait for the display.
+    if (isShown) {
+      engine.Draw(window.Drawing());
+      window.Present();
+    }
+    if (engine.WantsToQuit()) break;
+    // Swapping waits for the display where it can; elsewhere the frame rate is kept by sleeping until the
+    // next frame is due. A late frame is not made up for by hurrying the next ones.
+    due += std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate)));
+    const auto end = Clock::now();
+    if (due <= end) {
+      due = end;
+    } else {
+      std::this_thread::sleep_until(due);
+    }
   }
 }
 

@@ -22,6 +22,7 @@ class WindowHost : public Host {
   void FlashWindow() override;
 
   /// Runs frames until the program quits: by the engine, by closing the window, or by SIGINT or SIGTERM.
+  /// While the window is hidden or minimised, frames run but nothing is drawn.
   void Run(Engine& engine);
 
  private:
@@ -30,6 +31,7 @@ class WindowHost : public Host {
   std::unique_ptr<AudioOutput> audio;
   Window window;
   bool isClosed = false;
+  bool isShown = true;
 };
 
 /// The folder where the player's files live when none is given.
