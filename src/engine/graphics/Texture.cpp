@@ -35,4 +35,11 @@ void Texture::Write(const Bitmap& bitmap, int x, int y) {
                   bitmap.pixels.data());
 }
 
+void Texture::WriteRows(const Bitmap& bitmap, int top, int bottom) {
+  if (bottom <= top) return;
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data() + size_t{4} * bitmap.width * top);
+}
+
 }  // namespace engine

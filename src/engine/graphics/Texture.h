@@ -21,6 +21,8 @@ class Texture {
 
   void Bind(int unit = 0) const;
   void Write(const Bitmap& bitmap, int x, int y);
+  /// The rows from `top` to `bottom` of a bitmap as wide as the texture, to the same rows of it.
+  void WriteRows(const Bitmap& bitmap, int top, int bottom);
 
  private:
   unsigned id = 0;

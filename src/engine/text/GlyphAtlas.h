@@ -39,6 +39,10 @@ class GlyphAtlas {
   uint64_t Version() const { return version; }
   /// Changes when the atlas was full and was cleared: every TextLayout of an older generation is stale.
   uint64_t Generation() const { return generation; }
+  /// Within a generation glyphs are only added, on the shelf that is open or below it: the rows from
+  /// OpenShelfTop() at one time down to FilledRows() at a later time hold every pixel added in between.
+  int OpenShelfTop() const { return shelfY; }
+  int FilledRows() const { return shelfY + shelfHeight; }
 
   /// Rasterises the glyph on first use. When the atlas is full it is cleared first, starting a generation.
   const Entry& Glyph(FontFace face, uint32_t glyph, float pixelSize);

@@ -83,7 +83,10 @@ struct Painter::Batch {
   const Texture* texture = nullptr;
   std::map<std::string, Loaded, std::less<>> pictures;
   std::unique_ptr<Texture> glyphs;
+  // What of the atlas the texture holds.
+  uint64_t glyphsGeneration = 0;
   uint64_t glyphsVersion = 0;
+  int glyphsTop = 0;
 };
 
 Painter::Painter(Graphics& graphics) : graphics(graphics), batch(graphics.Cache<Batch>()) {
@@ -183,12 +186,15 @@ void Painter::Quad(const Texture& texture, const Rect& area, const Rect& uv, Col
 
 void Painter::Text(const TextLayout& layout, Vec2 topLeft, float alpha) {
   if (layout.glyphs.empty() || alpha <= 0) return;
-  GlyphAtlas& atlas = TheGlyphAtlas();
-  if (!batch.glyphs || batch.glyphsVersion != atlas.Version()) {
+  const GlyphAtlas& atlas = TheGlyphAtlas();
+  if (!batch.glyphs) batch.glyphs = std::make_unique<Texture>(atlas.Pixels().width, atlas.Pixels().height);
+  if (batch.glyphsGeneration != atlas.Generation()) {
+    // The atlas was cleared: what is batched is drawn from the pixels it was placed on, then all are sent.
     Flush();
-    if (!batch.glyphs) batch.glyphs = std::make_unique<Texture>(atlas.Pixels().width, atlas.Pixels().height);
     batch.glyphs->Write(atlas.Pixels(), 0, 0);
+    batch.glyphsGeneration = atlas.Generation();
     batch.glyphsVersion = atlas.Version();
+    batch.glyphsTop = atlas.OpenShelfTop();
   }
   for (const GlyphQuad& glyph : layout.glyphs) {
     const Rect placed{glyph.area.min + topLeft, glyph.area.max + topLeft};
@@ -248,8 +254,17 @@ Vec2 Painter::PictureSize(const std::string& resource, Vec2 pixelSize) {
   return Load(resource, pixelSize).size;
 }
 
+void Painter::SendNewGlyphs() {
+  const GlyphAtlas& atlas = TheGlyphAtlas();
+  if (batch.glyphsVersion == atlas.Version() || batch.glyphsGeneration != atlas.Generation()) return;
+  batch.glyphs->WriteRows(atlas.Pixels(), batch.glyphsTop, atlas.FilledRows());
+  batch.glyphsVersion = atlas.Version();
+  batch.glyphsTop = atlas.OpenShelfTop();
+}
+
 void Painter::Flush() {
   if (batch.vertices.empty()) return;
+  if (batch.texture == batch.glyphs.get()) SendNewGlyphs();
   batch.texture->Bind(0);
   glBindVertexArray(batch.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);

@@ -69,6 +69,9 @@ class Painter {
   Loaded& Load(const std::string& resource, Vec2 pixelSize);
   void Emit(const Rect& area, Vec4 shape, Color a, Color b, Color edge, Vec4 extra, const Rect& local);
   void UseTexture(const Texture* texture);
+  /// The glyphs added to the atlas since they were last sent, at most once a batch: labels add
+  /// glyphs as they are drawn, and sending the atlas for each would stall the frame.
+  void SendNewGlyphs();
   void ApplyClip();
   Rect ToPixels(const Rect& area) const;
 
