@@ -205,6 +205,7 @@ void BuildGame(Node& root) {
                GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
                GUIController::Template<RateUsManager>("RateUsManager")});
   screens.FoundScreen<ScreenUpgradeBonus>()->Bind(game.BonusStatisticsController(), false);
+  if (auto* topBar = screens.FoundScreen<ScreenTopBar>()) game.panelSlider = &topBar->FailLevelSlider();
   AddTips(root);
   if (auto* bar = screens.FoundScreen<ScreenBottomBar>())
     bar->node.Add<EventsTab>(*bar, game.EventController());

@@ -14,7 +14,6 @@
 namespace {
 
 using playtest::Playtest;
-using testing::Contains;
 using verdantOrb::DataManager;
 using verdantOrb::ModificatorType;
 
@@ -107,10 +106,15 @@ TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinue
 TEST_F(GameJourney, AWonRunShowsTheWinScreenAndReturnsToTheMenuOnce) {
   Playtest game(Device());
   StartNewGame(game);
+  game.Wait(2);
+  const engine::Widget& slider = *game.Find("ScreenTopBar/failLevelSlider");
+  EXPECT_FLOAT_EQ(slider.alpha, 1) << "the slider to the win line has faded in with the run";
   // The run is all but won: the next day stays above the win threshold.
   DataManager::Instance().VerdantOrbData()->WinParameter = DataManager::Instance().MainParameter() - 100000;
   ASSERT_FALSE(game.Until("ScreenWin/menuButton", 5));
   ASSERT_FALSE(game.Tap("ScreenWin/menuButton"));
+  game.Wait(0.2);
+  EXPECT_LT(slider.alpha, 1) << "and fades out as the run is left";
   game.Back();
   game.Wait(3);
   EXPECT_EQ(game.Inspect().scene, "menu");

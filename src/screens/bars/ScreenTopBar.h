@@ -23,6 +23,8 @@ class ScreenTopBar : public GUIScreen, public IDateListener {
   void Init(Ring* mainSliderImage = nullptr);
   /// The flicker-in.
   void InitDisplay();
+  /// The slider from the loss line to the win line, which fades in with the run.
+  Slider& FailLevelSlider() { return failLevelSlider; }
   void DisableDisplay();
   void DisplayReward();
   void OnDateChange(DateTime newDate) override;
