@@ -15,8 +15,6 @@
 namespace {
 
 using playtest::Playtest;
-using testing::Contains;
-using testing::Not;
 using verdantOrb::DataManager;
 using verdantOrb::EventPlayerType;
 using verdantOrb::ItemsTypeEnum;

@@ -3,7 +3,7 @@
 namespace verdantOrb {
 
 MaterialHit::MaterialHit(engine::MeshRenderer& meshRenderer, engine::Material material, ObjectsPool* pool)
-    : material(std::move(material)), meshRenderer(meshRenderer), pool(pool) {}
+    : material(material), meshRenderer(meshRenderer), pool(pool) {}
 
 void MaterialHit::Activate(const PoolTemplate& /*templateObject*/) { CreateNewMaterials(); }
 

@@ -1,5 +1,7 @@
 #include "screens/storage/ScreenInfoItem.h"
 
+#include <cmath>
+
 #include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
 #include "core/screens/GUIController.h"
@@ -83,7 +85,8 @@ void ScreenInfoItem::ChangeCountSell(int delta) {
 
 void ScreenInfoItem::ChangeSlider(float value) {
   // The slider runs from 0 to 1 over the pieces that may be sold.
-  countSell = std::clamp(static_cast<int>(value * static_cast<float>(countItems) + 0.5f), 0, countItems);
+  countSell =
+      std::clamp(static_cast<int>(std::lround(value * static_cast<float>(countItems))), 0, countItems);
   UpdateInfoSell();
 }
 
