@@ -22,5 +22,3 @@ BENCHMARK(DayStep)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace verdantOrb
-
-BENCHMARK_MAIN();

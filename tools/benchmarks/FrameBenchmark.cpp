@@ -1,93 +1,45 @@
 // What a frame of the game scene costs, drawn with the software GL driver at 540x960: with the upgrades
-// panel open, with the planet alone, with the gun's beam open on three defence rockets in flight and their
-// sparks, and the logic without drawing.
+// panel open, with the planet alone, with the gun's beam, the shield, three satellites, three defence
+// rockets, their sparks and an event on the planet, and the logic without drawing. Then how evenly frames
+// come: the median and the 99th percentile of single frames in play, while the profile is saved, and when
+// each tab opens for the first time.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
 
-#include "core/screens/GUIController.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/host/Window.h"
-#include "game/VerdantGame.h"
-#include "playtest/Playtest.h"
-#include "screens/upgrades/ScreenModificators.h"
+#include "GameScene.h"
+#include "core/data/DataManager.h"
 
+namespace bench {
 namespace {
 
-using playtest::Playtest;
-
-/// A game scene a few seconds into a new run, with its own window to draw in.
-class GameScene {
- public:
-  GameScene()
-      : folder(std::filesystem::temp_directory_path() / "verdant-orb-bench"),
-        game((std::filesystem::remove_all(folder), playtest::Options{.dataFolder = folder})),
-        window("bench", {540, 960}, engine::Window::Kind::Offscreen) {
-    game.Wait(1);
-    game.Tap("PolicyWindow/okButton");
-    game.Until("ScreenMenu/newGameSecondButton", 10);
-    game.Tap("ScreenMenu/newGameSecondButton");
-    game.Until("ScreenMenu/modeDefault/selectModeButton", 2);
-    game.Tap("ScreenMenu/modeDefault/selectModeButton");
-    game.Until("ScreenModificators/Mod1/upgradeButton", 10);
-  }
-
-  void ShowUpgrades(bool isShown) {
-    auto& screens = verdantOrb::GUIController::Instance();
-    isShown ? screens.ShowScreen<verdantOrb::ScreenModificators>(false)
-            : screens.HideScreen<verdantOrb::ScreenModificators>();
-    game.Wait(0.5);
-  }
-
-  /// The gun in view with its beam held open on the planet, and three defence rockets on their way.
-  void ArmTheGun() {
-    if (std::exchange(isArmed, true)) return;
-    auto& root = verdantOrb::VerdantGame::Instance();
-    verdantOrb::GunController& gun = root.GunController();
-    root.ShooterMode = verdantOrb::ShooterMode::Shoot;
-    gun.DisplayGun();
-    game.Wait(1);
-    if (auto* plasma = dynamic_cast<verdantOrb::PlasmaGunObject*>(gun.CurrentGunObject())) {
-      plasma->plasmaBulletGun.Init(plasma->bulletTransform, {});
-      plasma->plasmaBulletGun.ActivateLaser();
-    }
-    for (int i = 0; i < 3; ++i) {
-      gun.Planet()->StartRocket(900);
-      game.Wait(4);
-    }
-  }
-
-  void Frame(bool draws) {
-    game.Device().RunFrame(game.Game());
-    if (!draws) return;
-    game.Game().Draw(window.Drawing());
-    window.Present();
-  }
-
-  int DrawCalls() { return window.Drawing().drawCalls; }
-
- private:
-  std::filesystem::path folder;
-  Playtest game;
-  engine::Window window;
-  bool isArmed = false;
-};
+std::unique_ptr<GameScene> scene;
 
 GameScene& Scene() {
-  static GameScene scene;
-  return scene;
+  if (!scene) scene = std::make_unique<GameScene>();
+  return *scene;
+}
+
+/// A new game on a new profile, in place of the one before: only one game runs at a time.
+GameScene& FreshScene() {
+  scene.reset();
+  return Scene();
 }
 
 void Frame(benchmark::State& state, bool upgrades, bool draws) {
-  GameScene& scene = Scene();
-  scene.ShowUpgrades(upgrades);
-  for (auto _ : state) scene.Frame(draws);
-  if (draws) state.counters["drawCalls"] = scene.DrawCalls();
+  GameScene& game = Scene();
+  game.ShowUpgrades(upgrades);
+  for (auto _ : state) game.Frame(draws);
+  if (draws) state.counters["drawCalls"] = game.DrawCalls();
 }
 
 void BM_FrameWithUpgrades(benchmark::State& state) { Frame(state, true, true); }
-/// Last, as the rockets and the beam stay.
-void BM_FrameWithBeamRocketsAndSparks(benchmark::State& state) {
+/// Last of the four, as the gun and what it brings stay.
+void BM_FrameWithBeamShieldSatellitesRocketsAndEvent(benchmark::State& state) {
   Scene().ArmTheGun();
   Frame(state, false, true);
 }
@@ -97,6 +49,111 @@ void BM_LogicOfAFrameWithUpgrades(benchmark::State& state) { Frame(state, true, 
 BENCHMARK(BM_FrameWithUpgrades)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithPlanetAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogicOfAFrameWithUpgrades)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameWithBeamRocketsAndSparks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithBeamShieldSatellitesRocketsAndEvent)->Unit(benchmark::kMillisecond);
+
+/// Single drawn frames, timed one by one.
+class FrameTimes {
+ public:
+  double Time(GameScene& game) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Frame(true);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    times.push_back(ms);
+    return ms;
+  }
+
+  double Percentile(double share) const {
+    if (times.empty()) return 0;
+    std::vector<double> sorted = times;
+    std::ranges::sort(sorted);
+    const size_t at =
+        std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())));
+    return sorted.at(at);
+  }
+
+  /// The median, the 99th percentile and their ratio; with the worst of `marked` frames, when given.
+  void Report(benchmark::State& state, std::optional<double> worstMarked = std::nullopt) const {
+    const double median = Percentile(0.5);
+    state.counters["frames"] = static_cast<double>(times.size());
+    state.counters["medianMs"] = median;
+    state.counters["p99Ms"] = Percentile(0.99);
+    state.counters["p99PerMedian"] = Percentile(0.99) / median;
+    if (worstMarked) state.counters["worstMarkedPerMedian"] = *worstMarked / median;
+  }
+
+  std::vector<double> times;
+};
+
+/// In play with the upgrades open, nothing else happening but the days.
+void BM_FrameSpreadInPlay(benchmark::State& state) {
+  GameScene& game = Scene();
+  game.ShowUpgrades(true);
+  for (int i = 0; i < 60; ++i) game.Frame(true);
+  FrameTimes frames;
+  for (auto _ : state) {
+    for (int i = 0; i < 600; ++i) frames.Time(game);
+  }
+  frames.Report(state);
+}
+
+/// The profile changes in every frame, so that the deferred save runs once a second of play.
+void BM_FrameSpreadWhileSaving(benchmark::State& state) {
+  GameScene& game = Scene();
+  game.ShowUpgrades(true);
+  auto& store = verdantOrb::DataManager::Instance();
+  FrameTimes frames;
+  double worstSave = 0;
+  int saves = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 600; ++i) {
+      store.SetDataDirty();
+      const double ms = frames.Time(game);
+      // The frame in which the save started leaves nothing dirty.
+      if (!store.IsDataDirty()) {
+        worstSave = std::max(worstSave, ms);
+        ++saves;
+      }
+    }
+  }
+  state.counters["saves"] = saves;
+  frames.Report(state, worstSave);
+}
+
+/// A new game; each tab of the bottom bar is pressed in turn, and the frames are timed from a second before
+/// to a second after. The upgrades are open from the start of a run, so their tab is not among them.
+void BM_FrameSpreadOpeningEachTab(benchmark::State& state) {
+  FrameTimes frames;
+  double worstOpening = 0;
+  int opened = 0;
+  for (auto _ : state) {
+    GameScene& game = FreshScene();
+    game.Game().Wait(3);
+    for (const char* tab :
+         {"ButtonEvents", "ButtonModeDestroyer", "ButtonStorage", "ButtonAchievement", "ButtonShop"}) {
+      const std::string name = std::string("ScreenBottomBar/") + tab;
+      if (const auto why = game.Game().WhyNotTappable(name)) {
+        state.SkipWithError(why->c_str());
+        break;
+      }
+      for (int i = 0; i < 60; ++i) frames.Time(game);
+      game.Press(name);
+      frames.Time(game);
+      game.Release();
+      // The tab opens in the frame of the release, and draws itself for the first time in it or the next.
+      for (int i = 0; i < 3; ++i) worstOpening = std::max(worstOpening, frames.Time(game));
+      for (int i = 0; i < 57; ++i) frames.Time(game);
+      ++opened;
+    }
+  }
+  state.counters["tabs"] = opened;
+  frames.Report(state, worstOpening);
+  scene.reset();
+}
+
+BENCHMARK(BM_FrameSpreadInPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSpreadWhileSaving)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSpreadOpeningEachTab)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace bench

@@ -1,0 +1,45 @@
+// A game scene a few seconds into a new run of the Default mode, with its own offscreen window of 540x960 to
+// draw in with the system's GL driver: what the frame benchmarks and the memory measurements play.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/host/Window.h"
+#include "playtest/Playtest.h"
+
+namespace bench {
+
+class GameScene {
+ public:
+  /// In a fresh data folder of that name under the temporary folder.
+  explicit GameScene(const std::string& folderName = "verdant-orb-bench");
+  ~GameScene();
+
+  void ShowUpgrades(bool isShown);
+  /// The gun in view with its beam held open on the planet, the shield up, three satellites, an event on
+  /// the planet and three defence rockets on their way. Once.
+  void ArmTheGun();
+  /// Presses and releases a widget through the real input path, in frames that the caller runs.
+  void Press(const std::string& name);
+  void Release();
+
+  /// One frame of 1/60 s of virtual time; drawn and waited for when `draws`.
+  void Frame(bool draws);
+  int DrawCalls();
+
+  playtest::Playtest& Game() { return game; }
+
+ private:
+  std::filesystem::path folder;
+  playtest::Playtest game;
+  engine::Window window;
+  engine::Vec2 pressed{0};
+  bool isArmed = false;
+};
+
+/// The peak and the current resident memory of this process, in MB.
+double PeakMegabytes();
+double ResidentMegabytes();
+
+}  // namespace bench
