@@ -131,7 +131,7 @@ void FirstFrames(Figures& figures, std::string& driver) {
       driver = child.driver;
     }
   }
-  if (bare.empty() || game.empty()) return;
+  if (bare.empty() || game.empty()) return fmt::print("the first frames could not be measured\n");
   figures["firstFrame:bare"] = Median(bare);
   figures["firstFrame:game"] = Median(game);
 }

@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 
 #include "GameScene.h"
+#include "RulesRun.h"
 #include "core/data/DataManager.h"
-#include "game/VerdantGame.h"
+#include "simulation/clock/ClickerController.h"
 
 namespace bench {
 namespace {
@@ -34,21 +35,16 @@ int Peak() {
   return 0;
 }
 
-/// A hundred thousand days of the running game with the upgrades open, twenty at a time as fast as a
-/// finger taps them, with half a second after each twenty for what they set flying to land. The population
-/// is held far from both ends of the run so that it goes on.
+/// A hundred thousand days of the rules with no screens, as the game scene wires them, with a frame every ten
+/// days; the population is held far from both ends of the run so that it goes on.
 int Days() {
-  GameScene game("verdant-orb-bench-days");
-  game.ShowUpgrades(true);
-  auto& store = verdantOrb::DataManager::Instance();
-  auto& clicker = verdantOrb::VerdantGame::Instance().ClickerController();
-  int played = 0;
+  verdantOrb::RulesRun run(verdantOrb::ModeGame::Default, 1);
+  auto& store = run.Store();
   const auto play = [&](int days) {
-    for (int day = 0; day < days; ++day, ++played) {
+    for (int day = 0; day < days; ++day) {
       store.LastDayInfo()->MainParameter = 4e7f;
-      clicker.Click();
-      if (played % 20 != 19) continue;
-      for (int frame = 0; frame < 30; ++frame) game.Frame(frame == 0 && played % 5000 == 4999);
+      run.Clicker().Click();
+      if (day % 10 == 9) run.RunFrame(1.0 / 60);
     }
   };
   play(1000);

@@ -102,7 +102,7 @@ std::function<void(Probe&)> Pacing(engine::Engine& engine) {
         if (step >= steps.size()) return engine.Quit();
         if (settling < 0) {
           // The menu has come up and settled.
-          if (engine.scenes.CurrentName() != "menu" || engine.scenes.IsLoading()) return;
+          if (engine.scenes.CurrentName() != "menu") return;
           settling = 60;
         }
         if (settling > 0) {
