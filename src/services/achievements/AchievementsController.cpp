@@ -93,10 +93,12 @@ std::vector<AchievementData> AchievementsController::GetAchievements(StatisticVa
 }
 
 std::optional<AchievementRow> AchievementsController::FirstRow(StatisticValues statistic) const {
-  const std::vector<AchievementData> rows = GetAchievements(statistic);
-  if (rows.empty()) return std::nullopt;
-  return AchievementRow{.HelperValue = rows.front().Info.HelperValue,
-                        .StatValue = rows.front().Info.StatValue};
+  // Asked on every day: the configuration is walked, not copied into a table.
+  for (const AchievementInfo& info : achievementsConfig.Achievements) {
+    if (!info.isBlock && info.StatValue == statistic)
+      return AchievementRow{.HelperValue = info.HelperValue, .StatValue = info.StatValue};
+  }
+  return std::nullopt;
 }
 
 void AchievementsController::CheckGetAchievement(const GameServices::PlatformAchievements& list) {
