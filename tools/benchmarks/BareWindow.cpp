@@ -5,9 +5,14 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 int main(int, char**) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "no display: %s\n", SDL_GetError()), 1;
+  // As the game, it does not fall back to drawing into nothing unless asked to.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+    return std::fprintf(stderr, "no display\n"), 1;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
