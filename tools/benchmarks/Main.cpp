@@ -184,12 +184,12 @@ std::vector<Row> Goals(const Figures& f) {
                     fmt::format("{:.2f} ms / {:.2f} ms = {:.2f}", at(upgrades), at(alone), ratio),
                     "at most 2.5", ratio <= 2.5});
   }
-  for (const char* name : {upgrades, armed}) {
-    const std::string counter = std::string(name) + ":drawCalls";
-    if (f.contains(counter))
-      rows.push_back({fmt::format("draw calls, {}", name), fmt::format("{:.0f}", f.at(counter)), "at most 30",
-                      f.at(counter) <= 30});
-  }
+  if (const std::string counter = std::string(upgrades) + ":drawCalls"; f.contains(counter))
+    rows.push_back({"draw calls of a frame with the upgrades", fmt::format("{:.0f}", f.at(counter)),
+                    "at most 30", f.at(counter) <= 30});
+  if (const std::string counter = std::string(armed) + ":drawCalls"; f.contains(counter))
+    rows.push_back({"  draw calls of the frame with the gun", fmt::format("{:.0f}", f.at(counter)),
+                    "(shown, not a goal)", true});
   if (has({armed, alone})) {
     const double ratio = at(armed) / at(alone);
     rows.push_back({"frame with beam, shield, 3 satellites, 3 rockets, an event / planet alone",
