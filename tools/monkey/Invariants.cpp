@@ -125,27 +125,30 @@ void Watcher::WatchRun() {
   rewards.onSpinsReward.Connect(*this, [this](int) { ++ledger.rewardsPaid; });
 }
 
-bool Watcher::IsGamePaused() const {
+bool Watcher::IsGamePaused() const { return WhyPaused().has_value(); }
+
+std::optional<std::string> Watcher::WhyPaused() const {
   if (game.HasQuit() || game.Game().scenes.CurrentName() != verdantOrb::LoadingScene::GAME_SCENE_NAME)
-    return true;
-  if (!VerdantGame::IsAwake() || !VerdantGame::Instance().IsStarted()) return true;
-  if (VerdantGame::Instance().ClickerController().IsRunEnded()) return true;
+    return "not in the game";
+  if (!VerdantGame::IsAwake() || !VerdantGame::Instance().IsStarted()) return "the game has not started";
+  if (VerdantGame::Instance().ClickerController().IsRunEnded()) return "the run has ended";
   if (auto* loading = game.Game().scenes.FindFirst<verdantOrb::LoadingScene>();
       loading && loading->node.IsActiveInTree())
-    return true;
+    return "loading";
   if (GUIController::IsAwake()) {
     for (verdantOrb::GUIScreen* screen : GUIController::Instance().Screens()) {
-      if (screen->guiLayer >= verdantOrb::ScreenLayer::Popup && IsShownScreen(*screen)) return true;
+      if (screen->guiLayer >= verdantOrb::ScreenLayer::Popup && IsShownScreen(*screen))
+        return engine::ShortTypeName(typeid(*screen));
     }
   }
   if (verdantOrb::SituationalTipsController::IsAwake() &&
       verdantOrb::SituationalTipsController::Instance().IsTipShowing())
-    return true;
-  if (verdantOrb::AdmobController::IsShowing()) return true;
+    return "a tip";
+  if (verdantOrb::AdmobController::IsShowing()) return "a fake ad";
   if (verdantOrb::RewardedAds::IsAwake() && verdantOrb::RewardedAds::Instance().IsVideoRequested())
-    return true;
-  if (adCard && adCard->IsActiveInTree()) return true;
-  return false;
+    return "a rewarded video";
+  if (adCard && adCard->IsActiveInTree()) return "an ad";
+  return {};
 }
 
 bool Watcher::IsAtMenu() const {
@@ -221,6 +224,7 @@ Breach Watcher::AfterAction() {
     if (Breach why = CheckDailyBonus(daily->NextDaySession, daily->Day)) return why;
   }
   if (!IsGamePaused()) {
+    ++ledger.runningChecks;
     const auto state = GameManager::Instance().CurrentStateGame;
     const float scale = game.Game().clock.TimeScale();
     if (state != verdantOrb::StateGameEnum::Game || scale != 1)

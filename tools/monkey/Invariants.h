@@ -32,6 +32,8 @@ struct Ledger {
   /// Daily bonuses taken and rewards granted, as the game told them.
   int dailyBonuses = 0;
   int rewardsPaid = 0;
+  /// Checks made while the game ran with nothing over it.
+  int runningChecks = 0;
   /// The cycle day and the time of the next daily bonus last seen in the profile.
   std::optional<int> dailyDay;
   std::string dailyNext;
@@ -50,6 +52,8 @@ class Watcher : public engine::Tracked {
   Breach CheckProfile(const Places& known = {});
   /// A popup, tip, ad or end screen is up, or the game is on its way between scenes.
   bool IsGamePaused() const;
+  /// What keeps the game from running with nothing over it, if anything.
+  std::optional<std::string> WhyPaused() const;
   /// In the menu scene with its menu shown.
   bool IsAtMenu() const;
   /// One line on where the game is.

@@ -64,9 +64,9 @@ class Monkey {
     }
     fmt::print(
         "seed {}: {} actions, {} restarts, {} days reached at most, {} runs ended, {} daily bonuses, "
-        "{} rewards paid, {} returns to the menu\n",
+        "{} rewards paid, {} returns to the menu, {} checks of a running game\n",
         settings.seed, settings.actions, restarts, mostDays, ledger.runsEnded, ledger.dailyBonuses,
-        ledger.rewardsPaid, returns);
+        ledger.rewardsPaid, returns, ledger.runningChecks);
     return 0;
   }
 
@@ -135,7 +135,8 @@ class Monkey {
 
   void Note(const std::string& what) {
     const std::string line = fmt::format("{}: {}", action, what);
-    if (settings.verbose) fmt::print("{}\n", line);
+    if (settings.verbose)
+      fmt::print("{}{}\n", line, watcher ? " [" + watcher->WhyPaused().value_or("running") + "]" : "");
     trail.push_back(line);
     if (trail.size() > kTrailLength) trail.pop_front();
   }
@@ -168,6 +169,7 @@ class Monkey {
   std::string Act() {
     // Weights out of 100.
     const int roll = Pick(100);
+    if (roll < 9) return EnterRun();
     if (roll < 20) {
       const Vec2 point = AnyPoint();
       game->Tap(point);
@@ -216,20 +218,45 @@ class Monkey {
     if (roll < 83) return ChangeLanguage();
     if (roll < 88) return JumpClock(true);
     if (roll < 91) return JumpClock(false);
-    if (roll < 93) {
+    if (roll < 92) {
       Restart();
       return "quit and start again";
     }
-    if (roll < 94) {
+    if (roll < 93) {
       if (Breach why = ReturnToMenu()) return "back to the menu failed: " + *why;
       return "back to the menu";
     }
-    if (roll < 96) return BringRunToItsEnd(Pick(2) == 0);
+    if (roll < 94) return BringRunToItsEnd(Pick(2) == 0);
     const auto controls = Controls();
     for (int i = 0; i < 6 && !controls.empty(); ++i) {
       game->Tap(controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))].second);
     }
     return "six quick taps on controls";
+  }
+
+  /// From the menu into a run, as a player who means to play: continue it, or choose a mode for a new one.
+  std::string EnterRun() {
+    const char* const mode =
+        Pick(3) ? "ScreenMenu/modeDefault/selectModeButton" : "ScreenMenu/modeGod/selectModeButton";
+    const char* const ways[] = {"PolicyWindow/okButton", "ScreenMenu/continueButton", mode,
+                                "ScreenMenu/newGameSecondButton", "ScreenMenu/newGameButton"};
+    std::string taken = "enter a run:";
+    for (int step = 0; step < 8 && game->Game().scenes.CurrentName() != "game" && !game->HasQuit(); ++step) {
+      const auto way =
+          std::ranges::find_if(ways, [&](const char* name) { return !game->WhyNotTappable(name); });
+      if (way == std::end(ways)) {
+        // Something is over the menu: the back key closes it.
+        game->Back();
+        taken += " back";
+        game->Wait(0.3);
+        continue;
+      }
+      game->Tap(*way);
+      taken += fmt::format(" {}", *way);
+      game->Wait(0.3);
+    }
+    for (int wait = 0; wait < 40 && watcher->WhyPaused() == "loading"; ++wait) game->Wait(0.25);
+    return taken;
   }
 
   /// Moves the run's threshold next to its main value, as a long run would bring it, so that runs end often.
