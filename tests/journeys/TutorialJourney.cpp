@@ -206,6 +206,20 @@ TEST_F(TutorialJourney, TheBackKeyClosesEachTipAndTheChainGoesOn) {
   EXPECT_THAT(ReportedSteps(), IsEmpty()) << "a tip closed by the back key is not reported";
 }
 
+TEST_F(TutorialJourney, TheBackKeyPressedQuicklyOverTheOpeningTipsStillHandsTheGameOver) {
+  Playtest game(Device());
+  StartNewRun(game);
+  ASSERT_FALSE(game.Until("tip_id_Step1", 40));
+  game.Wait(0.3);
+  // The second press comes while the next tip is still being made.
+  for (int press = 0; press < 4; ++press) game.Back();
+  for (const auto step : {StepTutorEnum::Step2, StepTutorEnum::Step3, StepTutorEnum::Step4}) {
+    const std::string name(engine::NameOf(step));
+    if (!IsDone(step) && !game.Until("tip_id_" + name, 3)) CloseByBack(game, name);
+  }
+  ExpectHandedOver(game);
+}
+
 TEST_F(TutorialJourney, QuittingAtEachOpeningStepGoesOnFromThatStep) {
   {
     Playtest game(Device());

@@ -225,6 +225,8 @@ Routine SituationalTipsController::Show(AddSituationalTips record, Action onClic
   isPreparing = false;
   currentStep = record.IdSituationalTip;
   isClosing = false;
+  // The back key may force the tip away before it is laid out: what its press leads on to goes with it.
+  OnClickAction = onClickAction;
   co_await EndOfFrame();
   if (!currentTip) co_return;
 
@@ -250,7 +252,6 @@ Routine SituationalTipsController::Show(AddSituationalTips record, Action onClic
   const Vec2 finger = target ? target->ScreenArea().Center() - origin + record.fingerMove : record.fingerMove;
   tip.PlaceFinger(record.isNeedFinger, finger, record.fingerZAngle);
 
-  OnClickAction = onClickAction;
   const auto closeWith = [this, &tip](Action action) {
     return [this, handle = Handle<SituationalTip>(tip), action = std::move(action)] {
       if (!isCanHide || !handle || isClosing) return;
