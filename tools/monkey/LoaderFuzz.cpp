@@ -351,8 +351,10 @@ class Fuzzer {
         ++played;
       }
       End();
-      if ((number + 1) % 1000 == 0)
+      if ((number + 1) % 1000 == 0) {
         fmt::print("{} cases, {} profiles loaded, {} played\n", number + 1, loaded, played);
+        std::fflush(stdout);
+      }
     }
     fmt::print("seed {}: {} cases, {} profiles loaded, {} played on, none broke a rule\n", settings.seed,
                last - first, loaded, played);
