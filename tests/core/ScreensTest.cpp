@@ -2,6 +2,7 @@
 
 #include "core/game/GameManager.h"
 #include "core/screens/GUIController.h"
+#include "core/screens/PopupPause.h"
 #include "core/screens/ScreenMessage.h"
 #include "core/screens/ScreenMessageExit.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +37,29 @@ TEST_F(ScreensTest, APopupPausesOnceAndRestoresTheStateItFoundHoweverOftenItIsSh
   RunSeconds(0.5);
   EXPECT_EQ(State(), StateGameEnum::Game);
   EXPECT_FALSE(Message().Root().IsActiveSelf());
+}
+
+TEST_F(ScreensTest, PopupsClosedInAnyOrderGiveBackTheStateTheFirstOneFound) {
+  for (const bool isFirstClosedFirst : {true, false}) {
+    PopupPause first;
+    PopupPause second;
+    first.Hold();
+    second.Hold();
+    second.Hold();
+    (isFirstClosedFirst ? first : second).Release();
+    EXPECT_EQ(State(), StateGameEnum::Pause) << "a popup is still up";
+    (isFirstClosedFirst ? second : first).Release();
+    EXPECT_EQ(State(), StateGameEnum::Game);
+  }
+  {
+    PopupPause left;
+    left.Hold();
+  }
+  GameManager::Instance().SetStateGame(StateGameEnum::Game);
+  PopupPause next;
+  next.Hold();
+  next.Release();
+  EXPECT_EQ(State(), StateGameEnum::Game) << "a popup gone with its scene holds the pause no more";
 }
 
 TEST_F(ScreensTest, AHideInTheFrameOfTheShowLeavesTheGameRunning) {

@@ -34,13 +34,11 @@ void ScreenInfoMission::OnShow() {
   const int people = PeopleLeft(store.VerdantOrbData()->LoseParameter, store.MainParameter());
   descriptionPeopleText.SetText(
       fmt::format("{0} {1}", people, QTools::QLocalizationManager::Instance().GetLocalText(keyInfoDefeat)));
-  GameManager& game = GameManager::Instance();
-  lastStateGame = game.CurrentStateGame;
-  game.SetStateGame(StateGameEnum::Pause);
+  pause.Hold();
   Root().SetActive(false);
   Root().SetActive(true);
 }
 
-void ScreenInfoMission::OnHide() { GameManager::Instance().SetStateGame(lastStateGame); }
+void ScreenInfoMission::OnHide() { pause.Release(); }
 
 }  // namespace verdantOrb

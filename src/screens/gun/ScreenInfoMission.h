@@ -3,6 +3,7 @@
 
 #include "core/game/GameState.h"
 #include "core/screens/GUIScreen.h"
+#include "core/screens/PopupPause.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -22,7 +23,7 @@ class ScreenInfoMission : public GUIScreen {
   void BackButton() override { ClosePopup(); }
 
   std::string keyInfoDefeat = "people_end_game";
-  StateGameEnum lastStateGame = StateGameEnum::Game;
+  PopupPause pause;
 
  private:
   Button& closeButton;

@@ -72,11 +72,8 @@ void ScreenInfoMode::ClosePopup() {
   GUIController::Instance().HideScreen(*this);
 }
 
-void ScreenInfoMode::OnShow() {
-  lastStateGame = GameManager::Instance().CurrentStateGame;
-  GameManager::Instance().SetStateGame(StateGameEnum::Pause);
-}
+void ScreenInfoMode::OnShow() { pause.Hold(); }
 
-void ScreenInfoMode::OnHide() { GameManager::Instance().SetStateGame(lastStateGame); }
+void ScreenInfoMode::OnHide() { pause.Release(); }
 
 }  // namespace verdantOrb

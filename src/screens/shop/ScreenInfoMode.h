@@ -3,6 +3,7 @@
 
 #include "core/game/GameState.h"
 #include "core/screens/GUIScreen.h"
+#include "core/screens/PopupPause.h"
 #include "economy/shop/ShopCatalog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,7 +43,7 @@ class ScreenInfoMode : public GUIScreen {
   Widget& itemBuyInfinity;
   Widget& infinityModeTransform;
   Widget& countModeTransform;
-  StateGameEnum lastStateGame = StateGameEnum::Game;
+  PopupPause pause;
 };
 
 }  // namespace verdantOrb

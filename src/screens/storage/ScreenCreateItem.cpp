@@ -94,13 +94,12 @@ void ScreenCreateItem::OnShow() {
   mainPanel.SetActive(true);
   mainPanel.scale = Vec3(0, 0, 1);
   Sounds().Play(openScreenAudioClip);
-  lastStateGame = GameManager::Instance().CurrentStateGame;
-  GameManager::Instance().SetStateGame(StateGameEnum::Pause);
+  pause.Hold();
   ResetCreate();
   PopIn(mainPanel);
 }
 
-void ScreenCreateItem::OnHide() { GameManager::Instance().SetStateGame(lastStateGame); }
+void ScreenCreateItem::OnHide() { pause.Release(); }
 
 void ScreenCreateItem::Close() {
   if (!IsShowed()) return;

@@ -7,6 +7,7 @@
 #include "core/data/DataListeners.h"
 #include "core/game/GameState.h"
 #include "core/screens/GUIScreen.h"
+#include "core/screens/PopupPause.h"
 #include "economy/crafting/ItemsCreatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -73,7 +74,7 @@ class ScreenCreateItem : public GUIScreen, public IMoneyListener {
   Label& nameFinalItemText;
   Label& topFinalItemText;
   Image& finalItemImage;
-  StateGameEnum lastStateGame = StateGameEnum::Game;
+  PopupPause pause;
   std::vector<ItemChooseCreate*> chooseItems;
   const InfoCreateItem* currentInfoCreateItem = nullptr;
   bool isSelectOne = false;
