@@ -62,8 +62,8 @@ void ScreenGetRewardBox::ClosePopup() {
   GUIController::Instance().HideScreen(*this);
 }
 
-void ScreenGetRewardBox::OnShow() { GameManager::Instance().SetStateGame(StateGameEnum::Pause); }
+void ScreenGetRewardBox::OnShow() { pause.Hold(); }
 
-void ScreenGetRewardBox::OnHide() { GameManager::Instance().SetStateGame(StateGameEnum::Game); }
+void ScreenGetRewardBox::OnHide() { pause.Release(); }
 
 }  // namespace verdantOrb

@@ -32,6 +32,7 @@ class ScreenGetRewardBox : public GUIScreen {
   std::string keyOpenDescrBox = "reward_box_descr";
 
  private:
+  PopupPause pause;
   void ShowOpened(const BoxInfo& info, const std::vector<RolledReward>& rewards);
 
   Button& closeButton;

@@ -123,7 +123,6 @@ void ScreenInfoBox::OpenNow() {
     return;
   }
   if (price <= 0) return;
-  GameManager::Instance().SetStateGame(StateGameEnum::Game);
   OfferMissing(price, DataManager::Instance().HardMoney(), RewardTypeEnum::HardMoney);
   GUIController::Instance().HideScreen(*this);
 }
@@ -138,13 +137,15 @@ void ScreenInfoBox::OpenReady() {
 void ScreenInfoBox::ClosePopup() {
   onPopupClosed();
   PlayClick();
-  GameManager::Instance().SetStateGame(StateGameEnum::Game);
   GUIController::Instance().HideScreen(*this);
 }
 
-void ScreenInfoBox::OnShow() { GameManager::Instance().SetStateGame(StateGameEnum::Pause); }
+void ScreenInfoBox::OnShow() { pause.Hold(); }
 
-void ScreenInfoBox::OnHide() { Unregister(); }
+void ScreenInfoBox::OnHide() {
+  pause.Release();
+  Unregister();
+}
 
 void ScreenInfoBox::Unregister() {
   if (isRegistered && VerdantGame::IsAwake()) Boxes().RemoveBoxListener(*this);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/screens/GUIScreen.h"
+#include "core/screens/PopupPause.h"
 #include "economy/boxes/BoxController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,7 @@ class ScreenInfoBox : public GUIScreen, public IBox {
   PriceLooks looks{.canBuyTransformColor = "crystal"};
 
  private:
+  PopupPause pause;
   void Unregister();
 
   Button& closeButton;

@@ -110,8 +110,8 @@ void ScreenInfoItem::ClosePopup() {
   GUIController::Instance().HideScreen(*this);
 }
 
-void ScreenInfoItem::OnShow() { GameManager::Instance().SetStateGame(StateGameEnum::Pause); }
+void ScreenInfoItem::OnShow() { pause.Hold(); }
 
-void ScreenInfoItem::OnHide() { GameManager::Instance().SetStateGame(StateGameEnum::Game); }
+void ScreenInfoItem::OnHide() { pause.Release(); }
 
 }  // namespace verdantOrb

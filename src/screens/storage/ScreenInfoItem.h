@@ -33,6 +33,7 @@ class ScreenInfoItem : public GUIScreen {
   int CountItems() const { return countItems; }
 
  private:
+  PopupPause pause;
   void UpdateDataSlider();
   void UpdateInfoSell();
   int UnitPrice() const;
