@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/files/Config.h"
 #include "support/EngineTest.h"
 
@@ -24,14 +26,19 @@ TEST_F(FilesTest, SettingsAreGatheredAndWrittenInTheBackgroundAndAtTheEnd) {
 }
 
 TEST_F(FilesTest, DamagedSettingsAreKeptAside) {
-  for (const char* damaged : {"{\"a\":", "{\"a\":[]}"}) {
+  // Well formed, but no file the store writes is a megabyte long.
+  const std::string huge = "{\"a\":1" + std::string(2 << 20, ' ') + "}";
+  const std::vector<std::string> damaged = {"{\"a\":", "{\"a\":[]}", huge};
+  for (const std::string& content : damaged) {
     runningEngine.reset();
-    dataFolder.Write("settings.json", damaged);
+    dataFolder.Write("settings.json", content);
     RestartEngine();
+    EXPECT_FALSE(Settings().HasKey("a"));
     Settings().SetInt("b", 1);
   }
-  EXPECT_EQ(ReadFile(dataFolder.path / "settings.json.damaged-1"), "{\"a\":");
-  EXPECT_EQ(ReadFile(dataFolder.path / "settings.json.damaged-2"), "{\"a\":[]}");
+  for (size_t i = 0; i < damaged.size(); ++i) {
+    EXPECT_EQ(ReadFile(dataFolder.path / fmt::format("settings.json.damaged-{}", i + 1)), damaged[i]);
+  }
 }
 
 TEST_F(FilesTest, AFailedWriteLeavesTheFileAndItsBackup) {
