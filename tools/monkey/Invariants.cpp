@@ -132,6 +132,8 @@ std::optional<std::string> Watcher::WhyPaused() const {
     return "not in the game";
   if (!VerdantGame::IsAwake() || !VerdantGame::Instance().IsStarted()) return "the game has not started";
   if (VerdantGame::Instance().ClickerController().IsRunEnded()) return "the run has ended";
+  // Set only as the scene to the menu is asked for; the scene changes on the next frame.
+  if (GameManager::Instance().CurrentStateGame == verdantOrb::StateGameEnum::Menu) return "on the way to the menu";
   if (auto* loading = game.Game().scenes.FindFirst<verdantOrb::LoadingScene>();
       loading && loading->node.IsActiveInTree())
     return "loading";
