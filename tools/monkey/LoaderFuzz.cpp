@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "core/data/DataManager.h"
 #include "core/data/SaveFormat.h"
@@ -180,6 +181,8 @@ void Nodes(json& value, std::vector<json*>& found) {
 
 void MutateStructure(json& document, Random& random) {
   const int rounds = 1 + Pick(random, 5);
+  // Once a document: nesting within nesting outgrows the stack of the JSON writer, which recurses.
+  bool isDeep = false;
   for (int round = 0; round < rounds; ++round) {
     std::vector<json*> nodes;
     Nodes(document, nodes);
@@ -198,7 +201,9 @@ void MutateStructure(json& document, Random& random) {
       case 4:
         if (node.is_object()) node[fmt::format("Extra{}", Pick(random, 100))] = Extreme(random);
         break;
-      case 5: node = Deep(100 + Pick(random, 2000), Pick(random, 2) == 0); break;
+      case 5:
+        if (!std::exchange(isDeep, true)) node = Deep(100 + Pick(random, 2000), Pick(random, 2) == 0);
+        break;
       case 6:
         if (node.is_array() && !node.empty()) {
           const json first = node.front();

@@ -315,6 +315,10 @@ Live<GameData> FromJson(std::string_view json) {
 }
 
 Live<GameData> Decode(std::string_view fileText) {
+  // A profile grows by a number a day and stays far below this after any run; a file beyond it is damaged,
+  // and reading it would hold up the start.
+  constexpr size_t kLargestFileBytes = 32 << 20;
+  if (fileText.size() > kLargestFileBytes) return nullptr;
   const auto json = Base64::Decode(fileText);
   return json ? FromJson(*json) : nullptr;
 }

@@ -23,6 +23,7 @@ std::string Encode(const GameData& profile);
 
 /// None when the text is not a profile: not JSON, or not an object. The profile is brought into range.
 Live<GameData> FromJson(std::string_view json);
+/// None also when the file is far larger than any profile.
 Live<GameData> Decode(std::string_view fileText);
 
 }  // namespace verdantOrb::SaveFormat

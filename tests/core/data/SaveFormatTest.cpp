@@ -182,6 +182,10 @@ TEST(SaveFormatTest, WhatIsNotAProfileIsRefused) {
   }
   EXPECT_FALSE(SaveFormat::Decode("not base64 at all!"));
   EXPECT_TRUE(SaveFormat::FromJson("{}"));
+
+  const std::string huge = "{}" + std::string(25 << 20, ' ');
+  EXPECT_TRUE(SaveFormat::FromJson(huge));
+  EXPECT_FALSE(SaveFormat::Decode(Base64::Encode(huge))) << "no profile is 33 MB long";
 }
 
 TEST(SaveFormatTest, MissingKeysKeepTheConstructorsValuesAndUnusableValuesAreBroughtIntoRange) {
