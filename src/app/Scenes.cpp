@@ -156,6 +156,7 @@ void BuildMenu(Node& root) {
   AddAdvertising(root);
   Node& spawnPlanet = AddPlanetView(root, kMenuScene);
   const LoadingScene& loading = AddLoadingView(root, false, spawnPlanet);
+  screens.SetCover(loading.node);
   auto& menu = root.AddChild("MainMenuGame")
                    .Add<MainMenuGame>(loading.LoadPlanet(), &spawnPlanet, PlanetsConfig::Shared());
   menu.SetBonuses(bonuses);
@@ -233,6 +234,7 @@ void BuildGame(Node& root) {
   AddAdvertising(root);
   const LoadingScene& loading =
       AddLoadingView(root, true, AddPlanetView(root, LoadingScene::GAME_SCENE_NAME));
+  screens.SetCover(loading.node);
   game.SetPlanet(loading.LoadPlanet());
   if (Planet3D* planet = loading.LoadPlanet()) game.SetWeapons(BuildWeapons(root, *planet));
   ConnectGameTutorial(game);

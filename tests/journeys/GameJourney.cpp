@@ -72,6 +72,24 @@ TEST(TopBarReadout, AShortValueRoundsHalvesToEvenAndKeepsTheSignOfWhatIsShown) {
   }
 }
 
+TEST_F(GameJourney, TheBackKeyDoesNothingWhileALoadingViewCoversTheScreens) {
+  Playtest game(Device());
+  while (game.Game().scenes.CurrentName() != "menu" && !game.HasQuit()) game.Wait(Playtest::kFrameSeconds);
+  game.Back();
+  const auto menu = game.Until("ScreenMenu/newGameSecondButton", 10);
+  ASSERT_FALSE(menu) << *menu;
+  ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
+  ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 2));
+  ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
+  game.Wait(1);
+  ASSERT_EQ(game.Game().scenes.CurrentName(), "game");
+  game.Back();
+  ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 10)) << "the game came up";
+  const auto state = game.Inspect();
+  EXPECT_THAT(state.screens, testing::Not(testing::Contains("ScreenMessageExit")));
+  EXPECT_EQ(state.timeScale, 1);
+}
+
 TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinued) {
   {
     Playtest game(Device());

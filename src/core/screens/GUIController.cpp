@@ -89,7 +89,7 @@ void GUIController::SortByLayer() {
 }
 
 void GUIController::OnUpdate() {
-  if (!Input().WasPressed(Key::Back)) return;
+  if (!Input().WasPressed(Key::Back) || (cover && cover->IsActiveInTree())) return;
   // A tip on screen takes the back key first.
   if (SituationalTipsController::IsAwake() && SituationalTipsController::Instance().HideForce()) return;
   for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {

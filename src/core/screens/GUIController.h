@@ -67,6 +67,10 @@ class GUIController : public Singleton<GUIController> {
 
   const std::vector<GUIScreen*>& Screens() const { return screens; }
 
+  /// A view of the same scene drawn over every screen while it is active, as the loading view is: the back key
+  /// does nothing then, as nothing it would open could be seen or answered.
+  void SetCover(const Node& view) { cover = &view; }
+
   Widget& CanvasRectTransform() { return screensRoot; }
   Widget& screensRoot;
   std::vector<ScreenTemplate> screenPrefabs;
@@ -85,6 +89,7 @@ class GUIController : public Singleton<GUIController> {
 
   std::vector<GUIScreen*> screens;
   std::vector<GUIScreen*> screenStack;
+  const Node* cover = nullptr;
 };
 
 }  // namespace verdantOrb
