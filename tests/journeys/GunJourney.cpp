@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/data/DataManager.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Theme.h"
 #include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
 #include "planet/weapons/Projectiles.h"
@@ -70,6 +72,30 @@ TEST_F(GunJourney, AShotRaisesThePopulationPaysAndSpendsABullet) {
   EXPECT_GT(store.Money(), money);
   EXPECT_EQ(Statistic(StatisticValues::ShootN), shots + 1);
   EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+}
+
+TEST_F(GunJourney, ALargeStockShowsARowOfIconsLitInProportion) {
+  Playtest game(Device());
+  OpenGunTab(game);
+  DataManager& store = DataManager::Instance();
+  store.SetMaxBullet(1000);
+  store.AddBullet(500 - store.Bullet());
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModificators"));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModeDestroyer"));
+  ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 3));
+  const engine::Widget* row = game.Find("ScreenModeDestroyer/contentBullet");
+  ASSERT_NE(row, nullptr);
+  int icons = 0;
+  int lit = 0;
+  for (const auto& child : row->Children()) {
+    const auto* icon = dynamic_cast<const engine::Panel*>(child.get());
+    if (!icon) continue;
+    ++icons;
+    lit += icon->Style() == &engine::Theme::Current().Panel("bulletOn");
+  }
+  EXPECT_EQ(icons, 50);
+  EXPECT_EQ(lit, 25);
 }
 
 TEST_F(GunJourney, EachGunModelShootsADefenceRocketDown) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/data/SavedDate.h"
 #include "planet/view/Planet3D.h"
 #include "planet/weapons/GunController.h"
@@ -132,6 +134,11 @@ TEST_F(WeaponsTest, CapacityAndPricesGrowByTheBalanceFactorsAndUpgradesPayOrTell
   EXPECT_EQ(store.HardMoney(), 280);
   EXPECT_EQ(gun.InfoGun().Lvl, 2);
   EXPECT_TRUE(gun.IsMaxUpgradeGun());
+
+  // A damaged profile's level of billions gives the largest figures, not a wait of billions of steps.
+  store.PlayerData()->InfoGunData->LvlBullet = std::numeric_limits<int>::max();
+  EXPECT_EQ(gun.GetCountMaxBullet(std::numeric_limits<int>::max()), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(gun.GetCostUpgradeBullet(), std::numeric_limits<int>::max());
 }
 
 TEST_F(WeaponsTest, ADamageBonusBelowOneDoesNotLowerTheRoll) {

@@ -76,7 +76,8 @@ Breach CheckSavedNumbers(const std::string& json, const Places& known) {
   ForEachPlace(parsed, "", [&](const std::string& path, const nlohmann::json& value) {
     if (value.is_number() && kNeverNegative.contains(KeyOf(path)) && value.get<double>() < 0)
       found.push_back(fmt::format("{} is negative: {}", path, value.dump()));
-    if (IsLargest(value) && !known.contains(path))
+    if (IsLargest(value) && !known.contains(path) &&
+        !known.contains(path.substr(0, path.rfind('/') + 1) + "*"))
       found.push_back(fmt::format("{} is not a finite number: {}", path, value.dump()));
   });
   if (found.empty()) return {};
@@ -133,7 +134,8 @@ std::optional<std::string> Watcher::WhyPaused() const {
   if (!VerdantGame::IsAwake() || !VerdantGame::Instance().IsStarted()) return "the game has not started";
   if (VerdantGame::Instance().ClickerController().IsRunEnded()) return "the run has ended";
   // Set only as the scene to the menu is asked for; the scene changes on the next frame.
-  if (GameManager::Instance().CurrentStateGame == verdantOrb::StateGameEnum::Menu) return "on the way to the menu";
+  if (GameManager::Instance().CurrentStateGame == verdantOrb::StateGameEnum::Menu)
+    return "on the way to the menu";
   if (auto* loading = game.Game().scenes.FindFirst<verdantOrb::LoadingScene>();
       loading && loading->node.IsActiveInTree())
     return "loading";

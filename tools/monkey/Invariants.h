@@ -72,7 +72,8 @@ class Watcher : public engine::Tracked {
 };
 
 /// The problems of a profile's compact JSON: non-finite or negative numbers where none may be. A float at
-/// the largest magnitude counts as non-finite, since that is how one is saved, unless its place is `known`.
+/// the largest magnitude counts as non-finite, since that is how one is saved, unless its place is `known`
+/// (a known place ending in "/*" stands for every place below it).
 Breach CheckSavedNumbers(const std::string& json, const Places& known = {});
 /// The places of the floats saved at the largest magnitude, as a damaged file may hold them.
 Places LargestFloats(const std::string& json);

@@ -423,6 +423,9 @@ class Fuzzer {
       const std::string live = verdantOrb::SaveFormat::ToJson(*store.GetCurrentData());
       // What the file held at the largest floats is read as it is; nothing may be negative.
       fuzzCase.largest = LargestFloats(live);
+      // Each day's population is added to the run's history, so the file's value is carried on there.
+      if (fuzzCase.largest.contains("/VerdantOrbData/LastDayInfo/MainParameter"))
+        fuzzCase.largest.insert("/VerdantOrbData/MainParametersList/*");
       if (Breach why = CheckSavedNumbers(live, fuzzCase.largest)) return why;
       if (Breach why = CheckRoundTrip(live)) return why;
       host.RunFrame(engine);

@@ -67,8 +67,8 @@ class GUIController : public Singleton<GUIController> {
 
   const std::vector<GUIScreen*>& Screens() const { return screens; }
 
-  /// A view of the same scene drawn over every screen while it is active, as the loading view is: the back key
-  /// does nothing then, as nothing it would open could be seen or answered.
+  /// A view of the same scene drawn over every screen while it is active, as the loading view is: the back
+  /// key does nothing then, as nothing it would open could be seen or answered.
   void SetCover(const Node& view) { cover = &view; }
 
   Widget& CanvasRectTransform() { return screensRoot; }

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float kWriteDelaySeconds = 20;
-// The store writes a few dozen short lines; a file far beyond that is not ours, and reading it would hold up the start.
+// The store writes a few dozen short lines; a file far beyond that is not ours, and reading it would hold up
+// the start.
 constexpr std::uintmax_t kLargestFileBytes = 1 << 20;
 
 bool IsTooLarge(const Path& file) {
@@ -25,8 +26,8 @@ bool IsTooLarge(const Path& file) {
 
 SettingsStore::SettingsStore(Path path) : file(std::move(path)) {
   if (!FileExists(file)) return;
-  const auto json =
-      IsTooLarge(file) ? nlohmann::json() : nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
+  const auto json = IsTooLarge(file) ? nlohmann::json()
+                                     : nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
   if (!json.is_object() ||
       !std::all_of(json.begin(), json.end(), [](auto& v) { return v.is_number_integer(); })) {
     mayReplaceFile = KeepAside(file).has_value();

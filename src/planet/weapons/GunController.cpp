@@ -1,5 +1,7 @@
 #include "planet/weapons/GunController.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/data/DataManager.h"
@@ -16,10 +18,15 @@ namespace {
 
 DataManager& Store() { return DataManager::Instance(); }
 
-/// base × factor^times, multiplied out in single precision.
+/// base × factor^times, multiplied out in single precision. Once a product stops changing (at infinity, at 0,
+/// or by a factor of 1) the rest would not change it either, so a damaged level of billions ends at once.
 float Grown(float base, float factor, int times) {
   float value = base;
-  for (int i = 0; i < times; ++i) value *= factor;
+  for (int i = 0; i < times; ++i) {
+    const float next = value * factor;
+    if (next == value || std::isnan(next)) return next;
+    value = next;
+  }
   return value;
 }
 

@@ -14,6 +14,11 @@ std::string Text(const std::string& key) {
   return QTools::QLocalizationManager::Instance().GetLocalText(key);
 }
 
+// The row shares its width among the icons; past this many they would be thinner than the gaps between them
+// (and a damaged profile's capacity of billions would never be laid out), so each then stands for an equal
+// share.
+constexpr int kMostIcons = 50;
+
 std::string ShortPrice(int64_t value) {
   BigNumber number;
   number.SetValue(Numerics::BigInteger(value));
@@ -100,18 +105,20 @@ void BulletViewer::OnShow() {
 void BulletViewer::RefreshIcons() {
   const DataManager& store = DataManager::Instance();
   const int capacity = std::max(store.BulletInfo()->MaxBullet, 0);
-  if (static_cast<int>(bullets.size()) != capacity) {
+  const int icons = std::min(capacity, kMostIcons);
+  if (static_cast<int>(bullets.size()) != icons) {
     contentBullet.DestroyChildren();
     bullets.clear();
-    for (int i = 0; i < capacity; ++i) {
+    for (int i = 0; i < icons; ++i) {
       auto& icon = dynamic_cast<engine::Panel&>(engine::LoadLayout("components/BulletIcon", contentBullet));
       icon.SetActive(true);
       bullets.push_back(&icon);
     }
   }
-  const int stock = store.Bullet();
-  for (int i = 0; i < capacity; ++i)
-    bullets[static_cast<size_t>(i)]->SetStyle(i < stock ? activeBulletColor : deactiveBulletColor);
+  const int64_t stock = store.Bullet();
+  const int64_t lit = icons == capacity ? stock : stock * icons / capacity;
+  for (int i = 0; i < icons; ++i)
+    bullets[static_cast<size_t>(i)]->SetStyle(i < lit ? activeBulletColor : deactiveBulletColor);
 }
 
 void BulletViewer::OnBulletTimer(float timer, float totalTime) {
