@@ -96,6 +96,8 @@ TEST_F(GunJourney, ALargeStockShowsARowOfIconsLitInProportion) {
   }
   EXPECT_EQ(icons, 50);
   EXPECT_EQ(lit, 25);
+  game.Wait(1);
+  Shoot(game, "gun-large-stock.png");
 }
 
 TEST_F(GunJourney, EachGunModelShootsADefenceRocketDown) {
