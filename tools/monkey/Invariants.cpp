@@ -212,12 +212,29 @@ Breach Watcher::CheckDailyBonus(const std::string& next, int day) {
   return {};
 }
 
+Breach Watcher::CheckLoading() {
+  // The longest loading path takes 6 s; an interstitial over it waits for the player, so it does not count.
+  constexpr double kLongestSeconds = 30;
+  auto* loading = game.HasQuit() ? nullptr : game.Game().scenes.FindFirst<verdantOrb::LoadingScene>();
+  const bool isAdUp = (adCard && adCard->IsActiveInTree()) || verdantOrb::AdmobController::IsShowing();
+  if (!loading || !loading->node.IsActiveInTree() || isAdUp) {
+    loadingSince.reset();
+    return {};
+  }
+  const double now = game.Game().clock.RealTime();
+  if (!loadingSince || loadingSeen.Get() != loading) loadingSince = now;
+  loadingSeen = loading;
+  if (now - *loadingSince <= kLongestSeconds) return {};
+  return fmt::format("a loading view has been up for {:.0f} s", now - *loadingSince);
+}
+
 Breach Watcher::AfterAction() {
   if (!adCard) {
     if (engine::Widget* card = game.Find("DeviceAdCard")) adCard = card;
   }
   WatchRun();
   if (pendingBreach) return std::exchange(pendingBreach, std::nullopt);
+  if (Breach why = CheckLoading()) return why;
   if (DataManager::IsAwake()) {
     const DataManager& store = DataManager::Instance();
     if (store.Money() < 0) return fmt::format("the money is negative: {}", store.Money());

@@ -13,8 +13,9 @@
 #include "playtest/Playtest.h"
 
 namespace verdantOrb {
+class LoadingScene;
 class VerdantGame;
-}
+}  // namespace verdantOrb
 
 namespace monkey {
 
@@ -62,6 +63,8 @@ class Watcher : public engine::Tracked {
  private:
   void WatchRun();
   Breach CheckDailyBonus(const std::string& next, int day);
+  /// A loading view ends within seconds, whatever is pressed meanwhile.
+  Breach CheckLoading();
 
   playtest::Playtest& game;
   Ledger& ledger;
@@ -69,6 +72,9 @@ class Watcher : public engine::Tracked {
   engine::Handle<verdantOrb::VerdantGame> watchedGame;
   engine::Handle<engine::Widget> adCard;
   std::optional<std::string> pendingBreach;
+  /// The loading view last seen up, and the engine's real time at which it was first seen.
+  engine::Handle<verdantOrb::LoadingScene> loadingSeen;
+  std::optional<double> loadingSince;
 };
 
 /// The problems of a profile's compact JSON: non-finite or negative numbers where none may be. A float at
