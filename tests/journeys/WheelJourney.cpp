@@ -7,6 +7,7 @@
 #include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
+#include "screens/defense/ScreenInfoDefense.h"
 #include "screens/wheel/ScreenFortuneWheel.h"
 #include "screens/wheel/ScreenInfoBonus.h"
 #include "screens/wheel/SectorWheel.h"
@@ -129,6 +130,19 @@ TEST_F(WheelJourney, ASpinStopsWithThePointerOnThePrizeAndGivesItOnce) {
 
   ASSERT_EQ(game.Tap("ScreenFortuneWheel/closeButton"), std::nullopt);
   game.Wait(1);
+  EXPECT_EQ(game.Inspect().gameState, "Game");
+}
+
+TEST_F(WheelJourney, APopupOpenedOverTheWheelAndClosedAfterItGivesTheGameBack) {
+  Playtest game(Device());
+  StartAndOpenWheel(game);
+  verdantOrb::GUIController::Instance().ShowScreen<verdantOrb::ScreenInfoDefense>(false);
+  game.Wait(0.5);
+  verdantOrb::GUIController::Instance().HideScreen<verdantOrb::ScreenFortuneWheel>();
+  game.Wait(0.5);
+  EXPECT_EQ(game.Inspect().gameState, "Pause") << "the other popup is still up";
+  verdantOrb::GUIController::Instance().HideScreen<verdantOrb::ScreenInfoDefense>();
+  game.Wait(0.5);
   EXPECT_EQ(game.Inspect().gameState, "Game");
 }
 

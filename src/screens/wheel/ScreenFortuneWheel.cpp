@@ -229,7 +229,6 @@ void ScreenFortuneWheel::ClosePopup() {
   onPopupClosed();
   PlayClick();
   GUIController::Instance().HideScreen(*this);
-  GameManager::Instance().SetStateGame(StateGameEnum::Game);
 }
 
 void ScreenFortuneWheel::OnShow() {
@@ -246,11 +245,13 @@ void ScreenFortuneWheel::OnShow() {
     wheelAnimator.SetEnabled(true);
   }
   RefreshButtons();
-  GameManager::Instance().SetStateGame(StateGameEnum::Pause);
+  // Shared with the other popups, so that whichever closes last gives back the state the first one found.
+  pause.Hold();
   Controller().UpdateTimerLucky();
 }
 
 void ScreenFortuneWheel::OnHide() {
+  pause.Release();
   wheelEvent.onWheelEnd = {};
   wheelTr.ResetRotation();
   customAnimationEnabled = false;
