@@ -90,6 +90,24 @@ TEST_F(GameJourney, TheBackKeyDoesNothingWhileALoadingViewCoversTheScreens) {
   EXPECT_EQ(state.timeScale, 1);
 }
 
+TEST_F(GameJourney, AQuitDialogLeftUpAsTheRunIsLeftDoesNotStopTheMenusTime) {
+  Playtest game(Device());
+  StartNewGame(game);
+  DismissAward(game);
+  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+  ASSERT_FALSE(game.Until("ScreenSetting/menuButton", 3));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenSetting/menuButton"));
+  game.Back();  // closes the settings; the run is left all the same, 2.7 s after the tap
+  game.Wait(2.35);
+  game.Back();  // over the menu screen shown for the leaving, in its last half second: the quit dialog
+  game.Wait(0.1);
+  ASSERT_THAT(game.Inspect().screens, testing::Contains("ScreenMessageExit"));
+  const auto menu = game.Until("ScreenMenu/continueButton", 15);
+  ASSERT_FALSE(menu) << *menu;
+  EXPECT_EQ(game.Inspect().timeScale, 1);
+}
+
 TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinued) {
   {
     Playtest game(Device());

@@ -24,8 +24,16 @@ void ScreenMessageExit::ClosePopup() {
 void ScreenMessageExit::EndEffect() {
   Sounds().Play(openScreenAudioClip);
   Clock().SetTimeScale(0);
+  hasStoppedTime = true;
 }
 
-void ScreenMessageExit::OnHide() { Clock().SetTimeScale(1); }
+void ScreenMessageExit::OnHide() {
+  Clock().SetTimeScale(1);
+  hasStoppedTime = false;
+}
+
+void ScreenMessageExit::OnDestroy() {
+  if (hasStoppedTime) Clock().SetTimeScale(1);
+}
 
 }  // namespace verdantOrb

@@ -17,8 +17,11 @@ class ScreenMessageExit : public GUIScreen {
   void EndEffect() override;
   void OnHide() override;
   void BackButton() override { ClosePopup(); }
+  /// Going with its scene while it is up, it gives the time back: the next scene would stand still.
+  void OnDestroy() override;
 
  private:
+  bool hasStoppedTime = false;
   Button* closeButton;
   Button& yesButton;
   Button& noButton;

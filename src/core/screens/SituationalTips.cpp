@@ -317,6 +317,10 @@ void SituationalTipsController::TryHideTip(SituationalTip& tip, Action clickActi
 
 void SituationalTipsController::Paused() { Clock().SetTimeScale(0); }
 
+void SituationalTipsController::OnDestroy() {
+  if (IsTipShowing() && Clock().TimeScale() == 0) Clock().SetTimeScale(1);
+}
+
 Widget* SituationalTipsController::GetTutorImage() const {
   Widget* canvas = canvasTransform.Get();
   return canvas ? dynamic_cast<Widget*>(canvas->TryFind("ScreenTips/TutorImage")) : nullptr;

@@ -134,6 +134,11 @@ class SituationalTipsController : public Singleton<SituationalTipsController> {
   /// Told when a tip closed normally: the step of that tip.
   Signal<StepTutorEnum> onStepEnded;
 
+ protected:
+  /// A tip that stopped the time and goes with its scene gives the time back: the next scene would stand
+  /// still.
+  void OnDestroy() override;
+
  private:
   Routine Show(AddSituationalTips record, Action onClickAction, Action onEndShowAction);
   void OnEndShow(const Action& clickAction, SituationalTip& tip);
