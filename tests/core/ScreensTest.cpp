@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "core/game/GameManager.h"
 #include "core/screens/GUIController.h"
+#include "core/screens/Overlay.h"
 #include "core/screens/PopupPause.h"
 #include "core/screens/ScreenMessage.h"
 #include "core/screens/ScreenMessageExit.h"
@@ -25,6 +28,13 @@ class ScreensTest : public testing_support::EngineTest {
   static GUIController& Screens() { return GUIController::Instance(); }
   static ScreenMessage& Message() { return *Screens().FoundScreen<ScreenMessage>(); }
   static StateGameEnum State() { return GameManager::Instance().CurrentStateGame; }
+
+  void PressBack() {
+    engine::Input().PushKey(Key::Back, true);
+    RunFrames(1);
+    engine::Input().PushKey(Key::Back, false);
+    RunSeconds(0.5);
+  }
 };
 
 TEST_F(ScreensTest, APopupPausesOnceAndRestoresTheStateItFoundHoweverOftenItIsShown) {
@@ -62,6 +72,49 @@ TEST_F(ScreensTest, PopupsClosedInAnyOrderGiveBackTheStateTheFirstOneFound) {
   EXPECT_EQ(State(), StateGameEnum::Game) << "a popup gone with its scene holds the pause no more";
 }
 
+TEST_F(ScreensTest, TimeHoldsLetGoInAnyOrderGiveBackTheScaleTheFirstOneFound) {
+  // The quit dialog, a pausing tip and an ad card, each let go in every order.
+  for (const std::array<int, 3> order : {std::array{0, 1, 2}, {2, 1, 0}, {1, 0, 2}, {1, 2, 0}}) {
+    std::array<PopupPause, 3> holds{PopupPause{PopupPause::Kind::Time}, PopupPause{PopupPause::Kind::Time},
+                                    PopupPause{PopupPause::Kind::Time}};
+    for (PopupPause& hold : holds) hold.Hold();
+    holds[0].Hold();
+    EXPECT_EQ(Clock().TimeScale(), 0);
+    EXPECT_EQ(State(), StateGameEnum::Game) << "stopping the time leaves the state";
+    for (int i = 0; i < 2; ++i) {
+      holds[order[i]].Release();
+      holds[order[i]].Release();
+      EXPECT_EQ(Clock().TimeScale(), 0) << "something still holds it";
+    }
+    holds[order[2]].Release();
+    EXPECT_EQ(Clock().TimeScale(), 1);
+  }
+  {
+    PopupPause goneWithItsScene{PopupPause::Kind::Time};
+    goneWithItsScene.Hold();
+  }
+  EXPECT_EQ(Clock().TimeScale(), 1) << "the next scene must not stand still";
+}
+
+TEST_F(ScreensTest, AnOverlayTakesTheBackKeyFromTheScreensAndTheTipsBeneath) {
+  Screens().ShowScreen<ScreenMessage>(false);
+  RunSeconds(0.5);
+  int backs = 0;
+  {
+    Overlay card([&] { ++backs; });
+    card.Open();
+    PressBack();
+    PressBack();
+    EXPECT_EQ(backs, 2);
+    EXPECT_TRUE(Message().IsShowed()) << "the popup beneath hears nothing";
+    EXPECT_FALSE(Screens().FoundScreen<ScreenMessageExit>()->IsShowed());
+    EXPECT_EQ(Clock().TimeScale(), 0);
+  }
+  EXPECT_EQ(Clock().TimeScale(), 1);
+  PressBack();
+  EXPECT_FALSE(Message().IsShowed()) << "with the overlay gone the key reaches the screens again";
+}
+
 TEST_F(ScreensTest, AHideInTheFrameOfTheShowLeavesTheGameRunning) {
   Screens().ShowScreen<ScreenMessage>(false);
   Screens().HideScreen<ScreenMessage>();
@@ -89,24 +142,18 @@ TEST_F(ScreensTest, TheMessageFillsOnlyThePartsItIsGiven) {
 }
 
 TEST_F(ScreensTest, TheBackKeyAsksToQuitThenClosesTheQuestionAndTimeRunsAgain) {
-  const auto back = [this] {
-    engine::Input().PushKey(Key::Back, true);
-    RunFrames(1);
-    engine::Input().PushKey(Key::Back, false);
-    RunSeconds(0.5);
-  };
-  back();
+  PressBack();
   EXPECT_TRUE(Screens().FoundScreen<ScreenMessageExit>()->IsShowed());
   EXPECT_EQ(Clock().TimeScale(), 0);
   EXPECT_THAT(host.playedSounds, testing::ElementsAre("open"));
-  back();
+  PressBack();
   EXPECT_FALSE(Screens().FoundScreen<ScreenMessageExit>()->IsShowed());
   EXPECT_EQ(Clock().TimeScale(), 1);
   EXPECT_THAT(host.playedSounds, testing::ElementsAre("open", "click")) << "closing clicks, by key too";
 
   Screens().ShowScreen<ScreenMessage>(false);
   RunSeconds(0.5);
-  back();
+  PressBack();
   EXPECT_FALSE(Message().IsShowed());
   EXPECT_EQ(host.playedSounds.back(), "click");
 }

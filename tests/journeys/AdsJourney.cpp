@@ -68,6 +68,47 @@ TEST_F(AdsJourney, TheBannerShowsAndBothCardsStopTimeUntilClosed) {
   EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
 }
 
+TEST_F(AdsJourney, TheBackKeyBelongsToACardAndNothingBeneathItChanges) {
+  {
+    Playtest first(Device());
+    StartDefaultRun(first);
+  }
+  Playtest game(Device());
+  ASSERT_FALSE(game.Until("ScreenMenu/continueButton", 10));
+  ASSERT_FALSE(game.Tap("ScreenMenu/continueButton"));
+  ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 10)) << "a later entry opens with an interstitial";
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "the key closes an interstitial";
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("ScreenMessageExit"))) << "and asks nothing beneath it";
+  EXPECT_EQ(game.Inspect().timeScale, 1);
+
+  // A video over the settings: the key neither closes the settings nor asks to quit, and no day passes.
+  ASSERT_FALSE(game.Until("ScreenTopBar/menuButton", 10));
+  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+  ASSERT_FALSE(game.Until("ScreenSetting/settingCloseButton", 2));
+  game.Wait(0.5);
+  verdantOrb::RewardedAds::Instance().ShowRewardedVideo({}, {});
+  ASSERT_FALSE(game.Until("DeviceAdCard/skipButton", 1));
+  const std::vector<std::string> beneath = game.Inspect().screens;
+  const int day = verdantOrb::DataManager::Instance().LastDay();
+  for (int press = 0; press < 3; ++press) {
+    game.Back();
+    game.Wait(1);
+  }
+  EXPECT_EQ(game.Inspect().screens, beneath);
+  EXPECT_EQ(game.Inspect().timeScale, 0);
+  EXPECT_EQ(verdantOrb::DataManager::Instance().LastDay(), day);
+  ASSERT_FALSE(game.Until("DeviceAdCard/collectButton", 6));
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard")))
+      << "an earned reward is collected by the key";
+  EXPECT_THAT(game.Inspect().screens, Contains("ScreenSetting"));
+  EXPECT_EQ(game.Inspect().gameState, "Pause") << "the settings are still up";
+  EXPECT_EQ(game.Inspect().timeScale, 1);
+}
+
 TEST_F(AdsJourney, RatingFromTheSettingsIsStoredAndOpensTheStorePage) {
   {
     Playtest game(Device());

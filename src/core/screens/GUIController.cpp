@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/screens/Overlay.h"
 #include "core/screens/ScreenMessageExit.h"
 #include "core/screens/SituationalTips.h"
 #include "engine/ui/LayoutFile.h"
@@ -88,8 +89,18 @@ void GUIController::SortByLayer() {
   for (size_t i = 0; i < screens.size(); ++i) screens[i]->Root().SetSiblingIndex(i);
 }
 
+bool GUIController::IsPopupShown() const {
+  return std::ranges::any_of(screens, [](const GUIScreen* screen) {
+    return screen->IsShowed() && screen->guiLayer >= ScreenLayer::Popup;
+  });
+}
+
 void GUIController::OnUpdate() {
-  if (!Input().WasPressed(Key::Back) || (cover && cover->IsActiveInTree())) return;
+  if (!Input().WasPressed(Key::Back)) return;
+  // An ad card, a video or the rate-us window over everything takes the key; the screens beneath hear
+  // nothing.
+  if (const Overlay* overlay = Overlay::Top()) return overlay->Back();
+  if (IsCovered()) return;
   // A tip on screen takes the back key first.
   if (SituationalTipsController::IsAwake() && SituationalTipsController::Instance().HideForce()) return;
   for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {

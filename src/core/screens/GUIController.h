@@ -70,6 +70,9 @@ class GUIController : public Singleton<GUIController> {
   /// A view of the same scene drawn over every screen while it is active, as the loading view is: the back
   /// key does nothing then, as nothing it would open could be seen or answered.
   void SetCover(const Node& view) { cover = &view; }
+  bool IsCovered() const { return cover && cover->IsActiveInTree(); }
+  /// A popup or a message is shown, from the moment it is asked for.
+  bool IsPopupShown() const;
 
   Widget& CanvasRectTransform() { return screensRoot; }
   Widget& screensRoot;

@@ -1,6 +1,7 @@
-// Pauses the game while popups are shown and gives back the state the first of them found once the last one
-// is gone, in whatever order they close: once per showing, however often a popup is shown again while it is
-// up.
+// The one owner of the game's pause. Whatever is put over the game holds it: a popup pauses the game state;
+// the quit dialog and a tip that asks for it stop the time; an ad card, the fake ad and a video stop the time
+// too. Holds are counted per kind: the state or time scale the first hold of a kind found comes back when the
+// last one lets go, in whatever order they go. Nothing else sets the time scale.
 #pragma once
 
 #include "core/game/GameState.h"
@@ -9,21 +10,35 @@ namespace verdantOrb {
 
 class PopupPause {
  public:
-  PopupPause() = default;
+  enum class Kind {
+    /// The game state is `Pause` while held.
+    State,
+    /// The engine's time scale is 0 while held.
+    Time,
+  };
+
+  explicit PopupPause(Kind kind = Kind::State) : kind(kind) {}
   PopupPause(const PopupPause&) = delete;
   PopupPause& operator=(const PopupPause&) = delete;
-  /// A popup that goes with its scene while shown holds the pause no more; the next scene sets its own state.
+  /// A hold that goes with its scene while held lets go. The time found is given back, as the next scene
+  /// would otherwise stand still; the state is not, as the next scene sets its own.
   ~PopupPause();
 
-  /// From OnShow.
+  /// Once per showing, however often it is called while held.
   void Hold();
-  /// From OnHide.
   void Release();
+  bool IsHeld() const { return isHeld; }
 
-  /// What the first of the popups now shown found, given back when the last one goes.
+  /// Whether anything holds the time now.
+  static bool IsTimeHeld();
+  /// Whether a popup is up that pauses the game.
+  static bool IsStateHeld();
+
+  /// What the first of the state holds now taken found, given back when the last one goes.
   StateGameEnum lastStateGame = StateGameEnum::MainMenu;
 
  private:
+  Kind kind;
   bool isHeld = false;
 };
 

@@ -23,17 +23,9 @@ void ScreenMessageExit::ClosePopup() {
 
 void ScreenMessageExit::EndEffect() {
   Sounds().Play(openScreenAudioClip);
-  Clock().SetTimeScale(0);
-  hasStoppedTime = true;
+  timeStop.Hold();
 }
 
-void ScreenMessageExit::OnHide() {
-  Clock().SetTimeScale(1);
-  hasStoppedTime = false;
-}
-
-void ScreenMessageExit::OnDestroy() {
-  if (hasStoppedTime) Clock().SetTimeScale(1);
-}
+void ScreenMessageExit::OnHide() { timeStop.Release(); }
 
 }  // namespace verdantOrb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/screens/GUIScreen.h"
+#include "core/screens/PopupPause.h"
 #include "engine/ui/Button.h"
 
 namespace verdantOrb {
@@ -17,11 +18,10 @@ class ScreenMessageExit : public GUIScreen {
   void EndEffect() override;
   void OnHide() override;
   void BackButton() override { ClosePopup(); }
-  /// Going with its scene while it is up, it gives the time back: the next scene would stand still.
-  void OnDestroy() override;
 
  private:
-  bool hasStoppedTime = false;
+  /// From the end of the appear effect to the hide; going with its scene, it gives the time back.
+  PopupPause timeStop{PopupPause::Kind::Time};
   Button* closeButton;
   Button& yesButton;
   Button& noButton;

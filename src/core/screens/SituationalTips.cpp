@@ -5,6 +5,8 @@
 #include "core/data/DataManager.h"
 #include "core/helpers/Invoker.h"
 #include "core/localization/QLocalizationManager.h"
+#include "core/screens/GUIController.h"
+#include "core/screens/Overlay.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutFile.h"
@@ -197,14 +199,15 @@ void SituationalTipsController::ShowTip(const AddSituationalTips& addSituational
 
 Routine SituationalTipsController::Show(AddSituationalTips record, Action onClickAction,
                                         Action onEndShowAction) {
-  // One at a time: a tip that is being made counts as on screen.
-  co_await Until([this] { return !currentTip && !isPreparing; });
+  // One at a time: a tip that is being made counts as on screen. A tip waits for the screens to be seen and
+  // answered: not under the loading view, an ad or the rate-us window, nor over a popup that is up.
+  co_await Until([this] { return !currentTip && !isPreparing && !IsHeldBack(); });
   --waitingShows;
   isPreparing = true;
   co_await EndOfFrame();
   OnEndShowAction = std::move(onEndShowAction);
-  if (record.isNeedPause && Clock().TimeScale() == 1) {
-    Clock().SetTimeScale(0);
+  if (record.isNeedPause) {
+    timeStop.Hold();
     isSetedPause = true;
   }
   Widget* parent = canvasTransform.Get();
@@ -271,6 +274,26 @@ Routine SituationalTipsController::Show(AddSituationalTips record, Action onClic
   }
 }
 
+void SituationalTipsController::AskWhenFree(StepTutorEnum step, std::function<bool()> isDue, Action ask) {
+  if (std::ranges::count(askedSteps, step)) return;
+  askedSteps.push_back(step);
+  StartRoutine(AskLater(step, std::move(isDue), std::move(ask)));
+}
+
+Routine SituationalTipsController::AskLater(StepTutorEnum step, std::function<bool()> isDue, Action ask) {
+  // A step that comes by itself waits for every popup to go, not only for those that pause the game.
+  co_await Until([this, &isDue] {
+    return !IsTipShowing() && !IsHeldBack() && !GUIController::Instance().IsPopupShown() && isDue();
+  });
+  std::erase(askedSteps, step);
+  ask();
+}
+
+bool SituationalTipsController::IsHeldBack() {
+  if (Overlay::Top() || PopupPause::IsStateHeld()) return true;
+  return GUIController::IsAwake() && GUIController::Instance().IsCovered();
+}
+
 void SituationalTipsController::OnEndShow(const Action& clickAction, SituationalTip& tip) {
   // A tip closes once, however often it is pressed while it goes.
   isClosing = true;
@@ -279,7 +302,7 @@ void SituationalTipsController::OnEndShow(const Action& clickAction, Situational
     if (closingTip) closingTip->node.SetActive(false);
   }
   closingTip = tip;
-  if (Clock().TimeScale() == 0) Clock().SetTimeScale(1);
+  timeStop.Release();
   closing = StartRoutine(HideTip(tip, currentStep));
   if (clickAction) clickAction();
   if (Action end = std::exchange(OnEndShowAction, nullptr)) end();
@@ -303,7 +326,7 @@ bool SituationalTipsController::HideForce() {
   if (Action end = std::exchange(OnEndShowAction, nullptr)) end();
   tip->node.Destroy();
   currentTip = {};
-  if (Clock().TimeScale() == 0) Clock().SetTimeScale(1);
+  timeStop.Release();
   return true;
 }
 
@@ -315,11 +338,7 @@ void SituationalTipsController::TryHideTip(SituationalTip& tip, Action clickActi
   }
 }
 
-void SituationalTipsController::Paused() { Clock().SetTimeScale(0); }
-
-void SituationalTipsController::OnDestroy() {
-  if (IsTipShowing() && Clock().TimeScale() == 0) Clock().SetTimeScale(1);
-}
+void SituationalTipsController::Paused() { timeStop.Hold(); }
 
 Widget* SituationalTipsController::GetTutorImage() const {
   Widget* canvas = canvasTransform.Get();

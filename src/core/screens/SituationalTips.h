@@ -2,12 +2,14 @@
 // finger, a dimmed backdrop with a hole over the control to press, and perhaps a pause of the game.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/data/GameEnums.h"
 #include "core/helpers/Singleton.h"
+#include "core/screens/PopupPause.h"
 #include "engine/files/Config.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -117,8 +119,11 @@ class SituationalTipsController : public Singleton<SituationalTipsController> {
   bool HideForce();
   /// Closes the tip normally when it may be closed, or at once when forced.
   void TryHideTip(SituationalTip& tip, Action clickAction, bool forceHide);
-  /// Stops the game's time, whatever it was.
+  /// Stops the game's time until the tip on screen closes.
   void Paused();
+  /// Runs `ask` (which shows the step's tip) once `isDue` holds and the screens are free for a tip: no tip up
+  /// or on its way, nothing over the screens. Asking again for a step still waiting changes nothing.
+  void AskWhenFree(StepTutorEnum step, std::function<bool()> isDue, Action ask);
 
   SituationalTip* CurrentTip() const { return currentTip.Get(); }
   /// A tip is on screen or waits to be: a new step starts only when this is false.
@@ -134,13 +139,11 @@ class SituationalTipsController : public Singleton<SituationalTipsController> {
   /// Told when a tip closed normally: the step of that tip.
   Signal<StepTutorEnum> onStepEnded;
 
- protected:
-  /// A tip that stopped the time and goes with its scene gives the time back: the next scene would stand
-  /// still.
-  void OnDestroy() override;
-
  private:
   Routine Show(AddSituationalTips record, Action onClickAction, Action onEndShowAction);
+  Routine AskLater(StepTutorEnum step, std::function<bool()> isDue, Action ask);
+  /// Something is over the screens that a tip must not cover or be covered by.
+  static bool IsHeldBack();
   void OnEndShow(const Action& clickAction, SituationalTip& tip);
   Routine HideTip(Handle<SituationalTip> tip, StepTutorEnum step);
 
@@ -152,10 +155,14 @@ class SituationalTipsController : public Singleton<SituationalTipsController> {
   RoutineHandle closing;
   Handle<SituationalTip> closingTip;
   bool isCanHide = false;
+  /// Taken by a tip that asks for a pause, given back when it closes; going with its scene, it gives the
+  /// time back.
+  PopupPause timeStop{PopupPause::Kind::Time};
   bool isSetedPause = false;
   bool isClosing = false;
   bool isPreparing = false;
   int waitingShows = 0;
+  std::vector<StepTutorEnum> askedSteps;
 };
 
 /// The tips of a screen class, from "config/tips.json"; none when it has none.

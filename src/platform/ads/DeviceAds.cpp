@@ -101,9 +101,8 @@ bool DeviceAds::ShowRewarded() {
 void DeviceAds::OpenCard(CardKind kind) {
   shownCard = kind;
   isRewardEarned = false;
-  foundTimeScale = Clock().TimeScale();
   foundVolume = Sounds().ListenerVolume();
-  Clock().SetTimeScale(0);
+  overlay.Open();
   Sounds().SetListenerVolume(0);
   ShowHint(*hintTitle, *hintText);
   const bool isRewarded = kind == CardKind::Rewarded;
@@ -132,9 +131,13 @@ void DeviceAds::CloseCard() {
   const CardKind kind = *shownCard;
   shownCard.reset();
   card->SetActive(false);
-  Clock().SetTimeScale(foundTimeScale);
+  overlay.Close();
   Sounds().SetListenerVolume(foundVolume);
   Report(kind == CardKind::Rewarded ? rewarded.closed : interstitial.closed);
+}
+
+void DeviceAds::BackKey() {
+  if (shownCard == CardKind::Interstitial || isRewardEarned) CloseCard();
 }
 
 void DeviceAds::ShowHint(Label& title, Label& text) {

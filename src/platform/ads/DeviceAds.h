@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Common.h"
+#include "core/screens/Overlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "services/ads/IAdsProvider.h"
@@ -48,6 +49,8 @@ class DeviceAds : public Component, public IAdsProvider {
   Routine CountDown();
   void OpenCard(CardKind kind);
   void CloseCard();
+  /// The back key closes an interstitial, and a rewarded card once its reward is earned.
+  void BackKey();
   void ShowHint(Label& title, Label& text);
   static void Report(const Action& report);
 
@@ -68,7 +71,8 @@ class DeviceAds : public Component, public IAdsProvider {
   bool isRewardedLoaded = false;
   std::optional<CardKind> shownCard;
   bool isRewardEarned = false;
-  float foundTimeScale = 1;
+  /// Up with the card.
+  Overlay overlay{[this] { BackKey(); }};
   float foundVolume = 1;
   float bannerSeconds = 0;
   float lastBottomInset = -1;

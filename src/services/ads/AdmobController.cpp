@@ -198,12 +198,9 @@ Routine AdmobController::RunDelayed() {
 }
 
 void AdmobController::ShowFakeAd(const std::string& message, Action finish, Action cancel, Action skip) {
-  if (!foundTimeScale) {
-    foundTimeScale = Clock().TimeScale();
-    foundVolume = Sounds().ListenerVolume();
-  }
+  if (!fakeAd.IsOpen()) foundVolume = Sounds().ListenerVolume();
   isShowing = true;
-  Clock().SetTimeScale(0);
+  fakeAd.Open();
   Sounds().SetListenerVolume(0);
   if (fakeAdevert) {
     fakeAdevert->Init(message, std::move(finish), std::move(cancel), std::move(skip),
@@ -215,12 +212,11 @@ void AdmobController::ShowFakeAd(const std::string& message, Action finish, Acti
 }
 
 void AdmobController::CloseFakeAd() {
-  // Only the controller that showed the fake ad touches the time scale: a new copy leaves it as it is.
-  if (foundTimeScale) {
+  // Only the controller that showed the fake ad gives the time and sound back: a new copy leaves them.
+  if (fakeAd.IsOpen()) {
     isShowing = false;
-    Clock().SetTimeScale(*foundTimeScale);
+    fakeAd.Close();
     Sounds().SetListenerVolume(foundVolume);
-    foundTimeScale.reset();
   }
   if (adCanvasGO) adCanvasGO->SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/screens/Overlay.h"
 #include "services/ads/AdmobReward.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/IAdsProvider.h"
@@ -92,7 +93,8 @@ class AdmobController : public Component {
   Node* adCanvasGO = nullptr;
   FakeAdsPanel* fakeAdevert = nullptr;
   /// What the fake ad found, to give back when it closes.
-  std::optional<float> foundTimeScale;
+  /// Up with the fake ad; the back key leaves it to its buttons.
+  Overlay fakeAd;
   float foundVolume = 1;
 };
 

@@ -14,7 +14,14 @@ void FBAnalytics::OnStart() {
           Log::Info("Failed to Initialize the Facebook SDK");
         }
       },
-      [](bool isGameShown) { Clock().SetTimeScale(isGameShown ? 1.0f : 0.0f); });
+      [self = Handle<FBAnalytics>(*this)](bool isGameShown) {
+        if (!self) return;
+        if (isGameShown) {
+          self->hidden.Release();
+        } else {
+          self->hidden.Hold();
+        }
+      });
 }
 
 void FBAnalytics::LogEvent(const std::string& description, float value,

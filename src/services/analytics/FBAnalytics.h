@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Common.h"
+#include "core/screens/PopupPause.h"
 #include "services/analytics/StartupSdks.h"
 
 namespace verdantOrb {
@@ -23,6 +24,8 @@ class FBAnalytics : public Component {
 
  private:
   std::unique_ptr<IFacebookSdk> sdk;
+  /// Held while the SDK hides the game.
+  PopupPause hidden{PopupPause::Kind::Time};
 };
 
 }  // namespace verdantOrb

@@ -30,13 +30,21 @@ RateUsManager::RateUsManager()
 void RateUsManager::ShowRateUsWindows(StateGameEnum stateGame) {
   lastStateGame = stateGame;
   GameManager::Instance().SetStateGame(StateGameEnum::Pause);
-  if (GUIController::IsAwake()) GUIController::Instance().ShowScreen<RateUsManager>(false);
+  if (!GUIController::IsAwake()) return;
+  GUIController& screens = GUIController::Instance();
+  if (auto* window = screens.FoundScreen<RateUsManager>()) {
+    screens.ShowScreen(*window, false);
+    window->overlay.Open();
+  } else {
+    screens.ShowScreen<RateUsManager>(false);  // the warning
+  }
 }
 
 void RateUsManager::OnShow() { Sounds().Play(openScreenAudioClip); }
 
 // Each showing starts with no star chosen; OnShow comes a frame late, after a star may have been chosen.
 void RateUsManager::OnHide() {
+  overlay.Close();
   rating = 0;
   ShowStars();
 }

@@ -6,6 +6,7 @@
 
 #include "core/game/GameState.h"
 #include "core/screens/GUIScreen.h"
+#include "core/screens/Overlay.h"
 #include "engine/ui/Button.h"
 #include "services/rateus/RateUsData.h"
 
@@ -35,6 +36,9 @@ class RateUsManager : public GUIScreen {
 
  private:
   void ShowStars();
+
+  /// From the show to the hide: over every screen and tip, the back key closes it.
+  Overlay overlay{[this] { Close(); }, false};
 
   std::array<Button*, 5> starButtons{};
   Button& rateButton;
