@@ -1,7 +1,6 @@
 #include "app/TutorialRoutes.h"
 
 #include "core/data/DataManager.h"
-#include "core/game/GameManager.h"
 #include "core/screens/GUIController.h"
 #include "core/screens/SituationalTips.h"
 #include "game/MainMenuGame.h"
@@ -15,38 +14,48 @@
 namespace verdantOrb {
 namespace {
 
-/// The later steps wait for the opening ones, which hand the game over at the end of `Step4`, and for the
-/// game itself: none comes up while the scene is still loading or a popup is open.
-bool CanStartLaterStep(StepTutorEnum step) {
-  if (!SituationalTipsController::IsAwake() || SituationalTipsController::Instance().IsTipShowing())
-    return false;
-  if (GameManager::Instance().CurrentStateGame != StateGameEnum::Game) return false;
+/// A later step comes after the opening ones, which hand the game over at the end of `Step4`, once no tip is
+/// up and nothing is over the screens; until then it waits, so that a step asked for under a popup, during
+/// the opening or while the scene loads is not dropped.
+bool IsLaterStepDue(StepTutorEnum step) {
   DataManager& store = DataManager::Instance();
   return store.IsCompletedTutor(StepTutorEnum::Step4) && !store.IsCompletedTutor(step);
 }
 
-/// Sets the step and asks the screen for its tip, unless a tip is up or the step is done.
+void AskForStep(StepTutorEnum step, Action ask) {
+  if (!SituationalTipsController::IsAwake() || DataManager::Instance().IsCompletedTutor(step)) return;
+  SituationalTipsController& tips = SituationalTipsController::Instance();
+  tips.AskWhenFree(
+      step, [step] { return IsLaterStepDue(step); },
+      [&tips, step, ask = std::move(ask)] {
+        tips.IdTutor = step;
+        ask();
+      });
+}
+
+/// Sets the step and asks the screen for its tip.
 template <class Screen>
 void StartStep(StepTutorEnum step) {
-  if (!CanStartLaterStep(step)) return;
-  SituationalTipsController::Instance().IdTutor = step;
-  if (Screen* screen = GUIController::Instance().FoundScreen<Screen>()) screen->ShowTips();
+  AskForStep(step, [] {
+    if (Screen* screen = GUIController::Instance().FoundScreen<Screen>()) screen->ShowTips();
+  });
 }
 
 /// The events tab opens by itself, with the event laser in place of the gun, and shows its tip.
 void OpenEventsForTip(VerdantGame& game) {
-  GUIController& gui = GUIController::Instance();
-  auto* bar = gui.FoundScreen<ScreenBottomBar>();
-  auto* events = gui.FoundScreen<ScreenEvents>();
-  if (!CanStartLaterStep(StepTutorEnum::Step6) || !bar || !events) return;
-  SituationalTipsController::Instance().IdTutor = StepTutorEnum::Step6;
-  ButtonEvents* button = bar->FoundButton<ButtonEvents>();
-  if (button) button->ActivateButton();
-  game.ShooterMode = ShooterMode::LaserShoot;
-  game.GunController().DisplayLaser();
-  // Opening the tab itself may be what brought the tip forward.
-  if (bar->CurrentScreen() != events) bar->ShowScreen(*events, button);
-  events->ShowTips();
+  AskForStep(StepTutorEnum::Step6, [&game] {
+    GUIController& gui = GUIController::Instance();
+    auto* bar = gui.FoundScreen<ScreenBottomBar>();
+    auto* events = gui.FoundScreen<ScreenEvents>();
+    if (!bar || !events) return;
+    ButtonEvents* button = bar->FoundButton<ButtonEvents>();
+    if (button) button->ActivateButton();
+    game.ShooterMode = ShooterMode::LaserShoot;
+    game.GunController().DisplayLaser();
+    // Opening the tab itself may be what brought the tip forward.
+    if (bar->CurrentScreen() != events) bar->ShowScreen(*events, button);
+    events->ShowTips();
+  });
 }
 
 }  // namespace

@@ -135,6 +135,9 @@ TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotA
   Close(game, "Step4", "endShowButton");
   ExpectHandedOver(game);
   EXPECT_EQ(DataManager::Instance().Bullet(), 0) << "the gun starts filling from empty";
+  // The satellites circling from the start asked for their tip while the player was shown round: it comes
+  // now, after the daily bonus, not never.
+  Close(game, "Step7", "maskButton");
 
   // The first upgrade.
   EarnFirstUpgrade(game);
@@ -188,7 +191,7 @@ TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotA
   game.Wait(0.5);
   EXPECT_GT(DataManager::Instance().HardMoney(), crystals);
 
-  EXPECT_THAT(ReportedSteps(), ElementsAre("Step1", "Step2", "Step3", "Step4", "Step6", "Step5"));
+  EXPECT_THAT(ReportedSteps(), ElementsAre("Step1", "Step2", "Step3", "Step4", "Step7", "Step6", "Step5"));
 }
 
 TEST_F(TutorialJourney, TheBackKeyClosesEachTipAndTheChainGoesOn) {
@@ -196,6 +199,7 @@ TEST_F(TutorialJourney, TheBackKeyClosesEachTipAndTheChainGoesOn) {
   StartNewRun(game);
   for (const char* step : {"Step1", "Step2", "Step3", "Step4"}) CloseByBack(game, step);
   ExpectHandedOver(game);
+  CloseByBack(game, "Step7");
 
   // Opening the events tab early brings its tip forward.
   DismissAward(game);
