@@ -65,6 +65,21 @@ TEST_F(ServicesJourney, SigningInRenamesTheButtonWhichThenOpensTheAchievementsAn
               HasSubstr("TallowenBrinkhaven"));
 }
 
+TEST_F(ServicesJourney, ASignInAnsweredAfterTheMenuIsGoneTouchesNothing) {
+  // Signed out on the service while the device has asked once: the menu offers to sign in.
+  std::ofstream(dataFolder.path / "game-service.json") << R"({"hasSignedIn": false, "progress": {}})";
+  Playtest game(Device());
+  ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10));
+  game.Wait(1);
+  ASSERT_EQ(LabelText(game, "ScreenMenu/singInServiceButton/label"), "Sign in");
+  ASSERT_FALSE(game.Tap("ScreenMenu/singInServiceButton"));
+  ASSERT_FALSE(game.Tap("ScreenMenu/newGameSecondButton"));
+  ASSERT_FALSE(game.Until("ScreenMenu/modeDefault/selectModeButton", 1));
+  ASSERT_FALSE(game.Tap("ScreenMenu/modeDefault/selectModeButton"));
+  game.Wait(2);
+  EXPECT_EQ(game.Inspect().scene, "game") << "the answer came to a menu that is gone, and nothing broke";
+}
+
 TEST_F(ServicesJourney, AnAwardTheServiceHoldsAsEarnedCountsAsEarnedOnceTheGameStarts) {
   std::ofstream(dataFolder.path / "game-service.json")
       << R"({"hasSignedIn": true, "progress": {"achievement.Shoot10": 100}})";

@@ -137,7 +137,12 @@ void ScreenMenu::OpenMainMenu() {
 void ScreenMenu::SingInService() {
   GameManager& game = GameManager::Instance();
   if (game.gameService && game.gameService->IsAutheticated()) return game.ShowAchievements();
-  game.SingInService([this](bool isSignedIn) { CheckSingIn(isSignedIn); }, false);
+  // The answer comes later, perhaps in another scene.
+  game.SingInService(
+      [self = Handle<ScreenMenu>(this)](bool isSignedIn) {
+        if (self) self->CheckSingIn(isSignedIn);
+      },
+      false);
 }
 
 void ScreenMenu::StartGame(ModeGame mode) {

@@ -138,7 +138,12 @@ void ScreenSetting::RateUsShow() { onRateUs(StateGameEnum::Pause); }
 void ScreenSetting::SingInService() {
   GameManager& game = GameManager::Instance();
   if (game.gameService && game.gameService->IsAutheticated()) return game.ShowAchievements();
-  game.SingInService([this](bool isSignedIn) { CheckSingIn(isSignedIn); }, false);
+  // The answer comes later, perhaps in another scene.
+  game.SingInService(
+      [self = Handle<ScreenSetting>(this)](bool isSignedIn) {
+        if (self) self->CheckSingIn(isSignedIn);
+      },
+      false);
 }
 
 void ScreenSetting::CheckSingIn(bool) {

@@ -115,12 +115,9 @@ void ItemGlobalShop::Buy() {
   Sounds().Play(buttonClickAudioClip);
   if (!currentPurchase) return;
   const PurchaseInfo row = *currentPurchase;
-  const auto completed = [this, row](ShopCatalog::BuyResult result) {
-    if (result == ShopCatalog::BuyResult::Granted && complitedAction) complitedAction(row);
-  };
   int64_t deficit = 0;
   switch (ShopCatalog::Instance().Buy(row.gameProduct, &deficit, isShop)) {
-    case ShopCatalog::BuyResult::Granted: return completed(ShopCatalog::BuyResult::Granted);
+    case ShopCatalog::BuyResult::Granted: return Completed(row);
     case ShopCatalog::BuyResult::NotEnough:
       if (row.typeBuyProduct != BuyProductType::FreeSpin)
         onNotEnoughMoney(deficit, CurrencyOf(row.typeBuyProduct));
@@ -134,13 +131,18 @@ void ItemGlobalShop::Buy() {
       Handle<ItemGlobalShop> tile(*this);
       OfferVideo(WatchAdsTypeEnum::BuyInApp, [tile, product, shop, row] {
         const auto result = ShopCatalog::Instance().GrantForVideo(product, shop);
-        if (result == ShopCatalog::BuyResult::Granted && tile && tile->complitedAction)
-          tile->complitedAction(row);
+        if (result == ShopCatalog::BuyResult::Granted && tile) tile->Completed(row);
       });
       return;
     }
     case ShopCatalog::BuyResult::Refused: return;
   }
+}
+
+void ItemGlobalShop::Completed(const PurchaseInfo& row) const {
+  // A copy: the screen answers by rebuilding its tiles, which binds this one anew or resets it while the
+  // action runs.
+  if (const auto action = complitedAction) action(row);
 }
 
 void ItemGlobalShop::OnLanguageChange(TypeLanguageEnum) {

@@ -36,6 +36,8 @@ class ItemGlobalShop : public Component, public ILanguageListener {
 
  private:
   void ShowTexts();
+  /// Tells the screen that the product was granted.
+  void Completed(const PurchaseInfo& row) const;
 
   Button& buyButton;
   Button* infoButton;
