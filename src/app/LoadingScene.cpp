@@ -119,7 +119,7 @@ void LoadingScene::ShowEntryInterstitial() {
 
 Routine LoadingScene::LoadGameView() {
   progressSlider.SetValue(kLoadShare);
-  co_await Until([] { return Scenes().FindFirst<IGame>() != nullptr; });
+  co_await Until([] { return Scenes().FindOnly<IGame>() != nullptr; });
   ShowEntryInterstitial();
   GUIController& screens = GUIController::Instance();
   bool hasGame = false;

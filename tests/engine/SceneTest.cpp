@@ -62,6 +62,17 @@ TEST_F(SceneTest, ALoadReplacesAllButTheKeptObjects) {
   EXPECT_FALSE(dropped);
 }
 
+TEST_F(SceneTest, TheOneOfATypeIsFoundAndTwoAreALogicError) {
+  class Marker : public Component {};
+  EXPECT_EQ(Scenes().FindOnly<Marker>(), nullptr);
+  Marker& first = Scenes().Root().AddChild().Add<Marker>();
+  RunFrames();
+  EXPECT_EQ(Scenes().FindOnly<Marker>(), &first);
+  Scenes().Root().AddChild().Add<Marker>();
+  RunFrames();
+  EXPECT_THROW(Scenes().FindOnly<Marker>(), std::logic_error) << "which of the two was meant cannot be told";
+}
+
 TEST_F(SceneTest, ANodeCanKeepItsWorldPoseUnderANewParent) {
   Node& parent = Scenes().Root().AddChild();
   parent.position = {1, 2, 3};

@@ -181,7 +181,7 @@ void DataManager::OnUpdate() {
 }
 
 void DataManager::ShowPendingToast() {
-  if (pendingToastKey.empty() || !engine::Scenes().FindFirst<CustomToast>()) return;
+  if (pendingToastKey.empty() || !engine::Scenes().FindOnly<CustomToast>()) return;
   ToastMessage::ShowCustom(QTools::QLocalizationManager::Instance().GetLocalText(pendingToastKey));
   pendingToastKey.clear();
 }

@@ -41,7 +41,7 @@ void GameManager::OnStart() { StartRoutine(DefferGameStart(true)); }
 Routine GameManager::DefferGameStart(bool hidesMenu) {
   co_await EndOfFrame();
   if (hidesMenu && CurrentStateGame == StateGameEnum::MainMenu) onHideMenuPanels();
-  if (IGame* root = Scenes().FindFirst<IGame>()) {
+  if (IGame* root = Scenes().FindOnly<IGame>()) {
     root->StartGame();
   } else {
     Log::Error("IGame object not found in scene! Game didn't launch..");

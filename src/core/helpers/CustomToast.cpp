@@ -22,7 +22,7 @@ namespace ToastMessage {
 
 void ShowCustom(const std::string& message) {
   static Handle<CustomToast> toast;
-  if (!toast) toast = Scenes().FindFirst<CustomToast>();
+  if (!toast) toast = Scenes().FindOnly<CustomToast>();
   if (toast) toast->Show(message);
 }
 

@@ -15,7 +15,7 @@ void QLocalizationManager::OnLoaded() { TextKeys::Changed(); }
 
 QLocalizationManager& QLocalizationManager::Instance() {
   if (instance) return *instance;
-  if (auto* present = Scenes().FindFirst<QLocalizationManager>()) {
+  if (auto* present = Scenes().FindOnly<QLocalizationManager>()) {
     instance = *present;
     return *present;
   }

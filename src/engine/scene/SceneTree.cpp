@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/base/TypeName.h"
+
 namespace engine {
+
+void SceneTree::ThrowAmbiguous(const std::type_info& type, size_t count) {
+  throw std::logic_error(fmt::format("Looked for the one {} and found {}", ShortTypeName(type), count));
+}
 
 SceneTree::SceneTree() : persistent(std::make_unique<Node>("persistent")), root(std::make_unique<Node>()) {}
 

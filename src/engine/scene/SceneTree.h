@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Signal.h"
@@ -47,11 +48,20 @@ class SceneTree {
     const auto found = FindAll<T>();
     return found.empty() ? nullptr : found.front();
   }
+  /// The one active T, or null; more than one is a logic error, as the one wanted could not be told apart.
+  template <class T>
+  T* FindOnly() const {
+    const auto found = FindAll<T>();
+    if (found.size() > 1) ThrowAmbiguous(typeid(T), found.size());
+    return found.empty() ? nullptr : found.front();
+  }
 
   /// After a scene was built, before its first frame; with the scene's name.
   Signal<const std::string&> onLoaded;
 
  private:
+  [[noreturn]] static void ThrowAmbiguous(const std::type_info& type, size_t count);
+
   friend class Engine;
   friend class Node;
 
