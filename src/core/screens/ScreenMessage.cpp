@@ -62,7 +62,8 @@ void ScreenMessage::ShowInfo(const std::string& title, const std::string& messag
 void ScreenMessage::ClosePopup() {
   onPopupClosed();
   PlayClick();
-  if (closeAction) closeAction();
+  // A copy: the action may fill the popup anew.
+  if (const Action close = closeAction) close();
   GUIController::Instance().HideScreen<ScreenMessage>();
 }
 
