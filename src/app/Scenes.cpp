@@ -218,10 +218,13 @@ void BuildGame(Node& root) {
     achievements->NoDisplay(true);
     game.onServiceAchievementsChecked.Connect(*achievements, [achievements] { achievements->UpdateInfo(); });
   }
-  game.ClickerController().onRunWon.Connect(game,
-                                            [] { GUIController::Instance().ShowScreen<ScreenWin>(false); });
-  game.ClickerController().onRunLost.Connect(game,
-                                             [] { GUIController::Instance().ShowScreen<ScreenLose>(false); });
+  // The end of a run waits for an award popup or a tip of its last day to be seen first.
+  game.ClickerController().onRunWon.Connect(game, [&screens] {
+    if (auto* win = screens.FoundScreen<ScreenWin>()) screens.ShowWhenFree(*win);
+  });
+  game.ClickerController().onRunLost.Connect(game, [&screens] {
+    if (auto* lose = screens.FoundScreen<ScreenLose>()) screens.ShowWhenFree(*lose);
+  });
   game.ClickerController().onEndedRunRestored.Connect(game, [](bool won) {
     GUIController& gui = GUIController::Instance();
     if (!won) {

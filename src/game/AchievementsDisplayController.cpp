@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/screens/GUIController.h"
 #include "services/achievements/AchievementsController.h"
 
 namespace verdantOrb {
@@ -26,7 +27,9 @@ void AchievementsDisplayController::AchievementsEarned(const std::vector<Achieve
 Routine AchievementsDisplayController::ShowQueue() {
   co_await NextFrame();
   while (!achivEarned.empty()) {
-    co_await Until([this] { return !popup || !popup->IsPopupShown(); });
+    // It waits its turn: not over another popup, a tip, an ad or the loading view.
+    co_await Until(
+        [this] { return !popup || (!popup->IsPopupShown() && GUIController::Instance().IsFreeForPopup()); });
     if (popup && AchievementsController::IsAwake()) {
       const std::vector<AchievementData> table = AchievementsController::Instance().GetAchievementsTable();
       const auto row = std::ranges::find(table, achivEarned.front(),

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/DataManager.h"
+#include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
 #include "services/achievements/AchievementsController.h"
@@ -97,6 +98,50 @@ TEST_F(AchievementsJourney, AnEarnedAwardPopsUpAndPaysOnceWhetherTakenThereOrInT
   EXPECT_TRUE(game.WhyNotTappable("ScreenAchievement/infoButton"));
   ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonAchievement"));
   ASSERT_FALSE(game.Until("ScreenAchievement/infoButton", 2));
+}
+
+TEST_F(AchievementsJourney, AnAwardWaitsItsTurnBehindABoxsRewardAndATip) {
+  FinishTutorial({verdantOrb::StepTutorEnum::Step6});
+  Playtest game(Device());
+  StartGame(game);
+  // The first box opened earns an award: the box's reward is seen first.
+  DataManager& store = DataManager::Instance();
+  for (std::size_t slot = 0; slot < store.PlayerData()->BoxDates.size(); ++slot) {
+    store.RemoveBox(static_cast<int>(slot));
+  }
+  ASSERT_TRUE(
+      verdantOrb::VerdantGame::Instance().BoxController().AddNewBox(verdantOrb::TypeBoxEnum::Default));
+  store.AddHardMoney(1000);
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonStorage"));
+  ASSERT_FALSE(game.Until("ScreenStorage/Slot0", 2));
+  ASSERT_FALSE(game.Tap("ScreenStorage/Slot0"));
+  ASSERT_FALSE(game.Until("ScreenInfoBox/openNowButton", 2));
+  ASSERT_FALSE(game.Tap("ScreenInfoBox/openNowButton"));
+  ASSERT_FALSE(game.Until("ScreenGetRewardBox/closeSecondButton", 3));
+  game.Wait(2);
+  EXPECT_FALSE(game.IsScreenShown("ScreenNotificationAchievement")) << "not over the box's reward";
+  EXPECT_FALSE(game.WhyNotTappable("ScreenGetRewardBox/closeSecondButton"));
+  ASSERT_FALSE(game.Tap("ScreenGetRewardBox/closeSecondButton"));
+  game.Wait(1);
+  if (!game.Until("DeviceAdCard/closeButton", 1)) {
+    EXPECT_FALSE(game.IsScreenShown("ScreenNotificationAchievement")) << "nor under an ad";
+    ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
+  }
+  ASSERT_FALSE(game.Until("ScreenNotificationAchievement/getRewardButton", 3)) << "then it comes";
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenNotificationAchievement/closeButton"));
+  game.Wait(1);
+
+  // An award earned while a tip is up comes once the tip is closed, not under its mask.
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonEvents"));
+  ASSERT_FALSE(game.Until("tip_id_Step6", 3));
+  AchievementsController::Instance().Increment(StatisticValues::CreateItemN, 1);
+  game.Wait(2.5);
+  EXPECT_FALSE(game.IsScreenShown("ScreenNotificationAchievement"));
+  game.Back();
+  ASSERT_FALSE(game.Until("ScreenNotificationAchievement/getRewardButton", 3));
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Tap("ScreenNotificationAchievement/getRewardButton"));
 }
 
 }  // namespace

@@ -95,6 +95,21 @@ bool GUIController::IsPopupShown() const {
   });
 }
 
+bool GUIController::IsFreeForPopup() const {
+  if (IsPopupShown() || IsCovered() || Overlay::Top()) return false;
+  return !SituationalTipsController::IsAwake() || !SituationalTipsController::Instance().IsTipShowing();
+}
+
+void GUIController::ShowWhenFree(GUIScreen& screen) {
+  if (IsFreeForPopup()) return ShowScreen(screen, false);
+  StartRoutine(ShowLater(screen));
+}
+
+Routine GUIController::ShowLater(Handle<GUIScreen> screen) {
+  co_await Until([this] { return IsFreeForPopup(); });
+  if (screen) ShowScreen(*screen, false);
+}
+
 void GUIController::OnUpdate() {
   if (!Input().WasPressed(Key::Back)) return;
   // An ad card, a video or the rate-us window over everything takes the key; the screens beneath hear

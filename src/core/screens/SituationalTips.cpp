@@ -282,9 +282,8 @@ void SituationalTipsController::AskWhenFree(StepTutorEnum step, std::function<bo
 
 Routine SituationalTipsController::AskLater(StepTutorEnum step, std::function<bool()> isDue, Action ask) {
   // A step that comes by itself waits for every popup to go, not only for those that pause the game.
-  co_await Until([this, &isDue] {
-    return !IsTipShowing() && !IsHeldBack() && !GUIController::Instance().IsPopupShown() && isDue();
-  });
+  co_await Until(
+      [this, &isDue] { return !IsTipShowing() && GUIController::Instance().IsFreeForPopup() && isDue(); });
   std::erase(askedSteps, step);
   ask();
 }
