@@ -134,6 +134,8 @@ LoadingScene& AddLoadingView(Node& root, bool isFakeLoading, Node& spawnPlanet) 
   auto& planetView = view.AddChild("PlanetView")
                          .Add<PlanetView>(PlanetsConfig::Shared()->PlacementOf("loading"), kLoadingOrder + 1);
   planetView.isTouchable = false;
+  // The planet alone: what flies round the scene's planet stays under the loading view.
+  planetView.layers = Planet3D::kBodyLayer;
   return view.Add<LoadingScene>(isFakeLoading, &spawnPlanet, PlanetsConfig::Shared());
 }
 

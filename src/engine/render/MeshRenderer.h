@@ -1,6 +1,8 @@
 // Draws a mesh at its node, in the 3D view, with materials of its own.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ class MeshRenderer : public Component {
   bool facesCamera = false;
   /// Among those of one blending, lower draws first.
   int queue = 0;
+  /// Bits matched against a view's `layers`: a view draws a renderer that shares one with it.
+  uint32_t layers = kDefaultLayer;
+  static constexpr uint32_t kDefaultLayer = 1;
 };
 
 }  // namespace engine

@@ -142,7 +142,7 @@ void SceneView::Draw(Graphics& graphics) {
   };
   std::vector<Item> items;
   for (MeshRenderer* renderer : Scenes().FindAll<MeshRenderer>()) {
-    if (!renderer->IsActive()) continue;
+    if (!renderer->IsActive() || (renderer->layers & layers) == 0) continue;
     for (const Material& material : renderer->materials) items.push_back({renderer, &material});
   }
   std::ranges::stable_sort(items, [](const Item& a, const Item& b) {

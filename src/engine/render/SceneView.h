@@ -33,6 +33,8 @@ class SceneView : public View {
   Light light;
   /// A view that only shows lets presses through.
   bool isTouchable = true;
+  /// The renderers it draws: those that share a bit with these.
+  uint32_t layers = ~0U;
 };
 
 }  // namespace engine

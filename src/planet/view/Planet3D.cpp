@@ -55,6 +55,7 @@ Planet3D::Planet3D(const PlanetLook& look)
   planet.rotation = engine::Turn(-look.startLongitude, engine::kUp);
   haloRenderer.node.scale = Vec3(look.haloScale);
   haloRenderer.facesCamera = true;
+  planetMeshRenderer.layers = haloRenderer.layers = MeshRenderer::kDefaultLayer | kBodyLayer;
   CreateNewMaterials();
 }
 

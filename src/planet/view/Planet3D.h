@@ -23,6 +23,9 @@ class Planet3D : public engine::TouchSphere, public IParameterListener {
  public:
   /// Seconds of each layer tween.
   static constexpr float kLayerSeconds = 2;
+  /// The renderer layer of the planet itself, its body and halo, without what flies round it: a view that
+  /// shows the planet alone draws only this.
+  static constexpr uint32_t kBodyLayer = 2;
 
   /// The planet object made from a planet's look, as a child of `parent`.
   static Planet3D& Spawn(Node& parent, const PlanetLook& look);
