@@ -16,6 +16,8 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
+using verdantOrb::DataManager;
+
 class AdsJourney : public journeys::ConsentedDevice {
  protected:
   static double TimerAhead() {
@@ -136,6 +138,27 @@ TEST_F(AdsJourney, RatingFromTheSettingsIsStoredAndOpensTheStorePage) {
   again.Wait(1);
   EXPECT_EQ(engine::Settings().GetInt("rateUs"), 1);
   EXPECT_TRUE(verdantOrb::RateUsManager::PlayerRatedUs);
+}
+
+TEST_F(AdsJourney, PastTheThresholdAClosingPopupBringsTheRatePromptAndTheDaysWaitForIt) {
+  Playtest game(Device());
+  ChooseDefaultMode(game);
+  DataManager& store = DataManager::Instance();
+  store.LastDayInfo()->MainParameter = 25e6f;
+  game.Away(200);  // Past the three minutes before a first prompt, and the ad timer.
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  ASSERT_FALSE(game.Until("RateUsManager/laterButton", 2));
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "the prompt comes instead of an ad";
+  const int day = store.LastDay();
+  game.Wait(5);
+  EXPECT_EQ(game.Inspect().gameState, "Pause");
+  EXPECT_EQ(store.LastDay(), day) << "no day passes under the prompt";
+  ASSERT_FALSE(game.Tap("RateUsManager/laterButton"));
+  game.Wait(0.5);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("RateUsManager")));
+  EXPECT_EQ(game.Inspect().gameState, "Game");
+  game.Wait(3);
+  EXPECT_GT(store.LastDay(), day);
 }
 
 }  // namespace
