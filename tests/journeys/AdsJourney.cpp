@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/SavedDate.h"
 #include "engine/files/SettingsStore.h"
+#include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
 #include "services/ads/AdmobController.h"
@@ -159,6 +160,21 @@ TEST_F(AdsJourney, PastTheThresholdAClosingPopupBringsTheRatePromptAndTheDaysWai
   EXPECT_EQ(game.Inspect().gameState, "Game");
   game.Wait(3);
   EXPECT_GT(store.LastDay(), day);
+}
+
+TEST_F(AdsJourney, ALookAtThePeopleLeftBringsNoInterstitial) {
+  Playtest game(Device());
+  StartDefaultRun(game);
+  DataManager::Instance().UpdateTimerAds(-1);  // One is due.
+  ASSERT_FALSE(game.Tap("ScreenTopBar/infoMissiinButton"));
+  ASSERT_FALSE(game.Until("ScreenInfoMission/closeSecondButton", 3));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenInfoMission/closeSecondButton"));
+  game.Wait(1);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard")));
+  EXPECT_EQ(game.Inspect().gameState, "Game");
+  verdantOrb::VerdantGame::Instance().Ads();
+  EXPECT_FALSE(game.Until("DeviceAdCard/closeButton", 2)) << "the interstitial was due";
 }
 
 }  // namespace
