@@ -123,6 +123,7 @@ TEST_F(WheelJourney, ASpinStopsWithThePointerOnThePrizeAndGivesItOnce) {
   game.Wait(1);
   EXPECT_TRUE(game.WhyNotTappable("ScreenFortuneWheel/updateRewardButton"))
       << "no new set is offered while the wheel turns toward a chosen prize";
+  Shoot(game, "wheel-spinning.png");
   ExpectStopOnThePrize(game);
   Shoot(game, "wheel-prize.png");
   EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
