@@ -162,6 +162,10 @@ TEST_F(GunJourney, ATripAwayNeitherGainsNorLosesRefillTime) {
   for (int trip = 0; trip < 5; ++trip) game.Away(11);
   EXPECT_EQ(store.Bullet(), 4) << "five returns 11 s apart are 55 s: two periods";
 
+  game.Away(-86400);
+  game.Wait(period + 0.5);
+  EXPECT_EQ(store.Bullet(), 5) << "a clock set back while away starts the period again";
+
   game.Away(3600);
   game.Wait(0.2);
   EXPECT_EQ(store.Bullet(), capacity);

@@ -182,7 +182,14 @@ void GunController::CatchUpRefill() {
   if (!isNeedActivateTimer || gunInfo.TimeActivate <= 0) return;
   const auto bullets = Store().BulletInfo();
   const DateTime start = FromSavedDate(bullets->TimeStartRepair);
-  const double periods = std::floor((ProfileNow() - start) / gunInfo.TimeActivate);
+  const double elapsed = ProfileNow() - start;
+  if (elapsed < 0) {
+    // The clock went back while away: the period starts again, as it does at a start.
+    Store().CreateTimeRepairBullet();
+    RecomputeDueDate();
+    return;
+  }
+  const double periods = std::floor(elapsed / gunInfo.TimeActivate);
   const int earned = static_cast<int>(std::clamp(periods, 0.0, static_cast<double>(bullets->MaxBullet)));
   if (earned == 0) return;
   bullets->TimeStartRepair =
