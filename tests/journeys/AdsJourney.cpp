@@ -143,11 +143,15 @@ TEST_F(AdsJourney, RatingFromTheSettingsIsStoredAndOpensTheStorePage) {
 
 TEST_F(AdsJourney, PastTheThresholdAClosingPopupBringsTheRatePromptAndTheDaysWaitForIt) {
   Playtest game(Device());
-  ChooseDefaultMode(game);
+  StartDefaultRun(game);
   DataManager& store = DataManager::Instance();
   store.LastDayInfo()->MainParameter = 25e6f;
   game.Away(200);  // Past the three minutes before a first prompt, and the ad timer.
-  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  DismissAward(game);
+  ASSERT_FALSE(game.Tap("ScreenModificators/infoButton"));
+  ASSERT_FALSE(game.Until("ScreenMessage/closeButton", 2));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenMessage/closeButton"));
   ASSERT_FALSE(game.Until("RateUsManager/laterButton", 2));
   EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "the prompt comes instead of an ad";
   const int day = store.LastDay();
@@ -162,16 +166,19 @@ TEST_F(AdsJourney, PastTheThresholdAClosingPopupBringsTheRatePromptAndTheDaysWai
   EXPECT_GT(store.LastDay(), day);
 }
 
-TEST_F(AdsJourney, ALookAtThePeopleLeftBringsNoInterstitial) {
+TEST_F(AdsJourney, NeitherTheDailyBonusNorALookAtThePeopleLeftBringsAnInterstitial) {
   Playtest game(Device());
-  StartDefaultRun(game);
+  ChooseDefaultMode(game);
   DataManager::Instance().UpdateTimerAds(-1);  // One is due.
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  game.Wait(1);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "after the daily bonus";
   ASSERT_FALSE(game.Tap("ScreenTopBar/infoMissiinButton"));
   ASSERT_FALSE(game.Until("ScreenInfoMission/closeSecondButton", 3));
   game.Wait(0.5);
   ASSERT_FALSE(game.Tap("ScreenInfoMission/closeSecondButton"));
   game.Wait(1);
-  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard")));
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "after the people left";
   EXPECT_EQ(game.Inspect().gameState, "Game");
   verdantOrb::VerdantGame::Instance().Ads();
   EXPECT_FALSE(game.Until("DeviceAdCard/closeButton", 2)) << "the interstitial was due";
