@@ -93,18 +93,34 @@ class WheelTest : public EconomyFixture {
     box.boxsChange = {{TypeBoxEnum::Silver, 1, 0}};
     box.originalChance = 0;
     config.LuckyWheelRewards = {money, box};
-    wheel.Init(config);
+    // In the game's order: the targets when the scene is wired, the configuration when it starts.
     wheel.SetTargets(items, boxes, rewards);
+    wheel.Init(config);
   }
   LuckyWheelConfig config;
   FortuneWheelController& wheel = Spawn<FortuneWheelController>();
 };
 
 TEST_F(WheelTest, ASavedSetThatDoesNotFitIsRolledAnew) {
-  const auto sectors = FortuneWheelController::Sectors();
-  ASSERT_EQ(sectors.size(), 2u);
-  EXPECT_EQ(sectors[0].valueReward, 10000);
-  EXPECT_EQ(sectors[1].typeBox, TypeBoxEnum::Silver);
+  const auto sector = [](RewardTypeEnum type) {
+    return MakeLive<LuckyWheelData>(type, TypeBoxEnum::None, ItemsTypeEnum::None, EventPlayerType::None, 5);
+  };
+  const std::vector<std::vector<Live<LuckyWheelData>>> saved = {
+      {},
+      {sector(RewardTypeEnum::HardMoney)},
+      {sector(RewardTypeEnum::HardMoney), sector(RewardTypeEnum::None)}};
+  for (const auto& set : saved) {
+    store.SetNewRewardLuckyWheel(set);
+    wheel.Init(config);
+    const auto sectors = FortuneWheelController::Sectors();
+    ASSERT_EQ(sectors.size(), 2u) << set.size() << " saved";
+    EXPECT_EQ(sectors[0].valueReward, 10000);
+    EXPECT_EQ(sectors[1].typeBox, TypeBoxEnum::Silver);
+  }
+  // A set that fits stays, across starts.
+  store.SetNewRewardLuckyWheel({sector(RewardTypeEnum::HardMoney), sector(RewardTypeEnum::FreeSpins)});
+  wheel.Init(config);
+  EXPECT_EQ(FortuneWheelController::Sectors()[1].rewardType, RewardTypeEnum::FreeSpins);
 }
 
 TEST_F(WheelTest, APendingSpinIsPaidOnceAndGrantedOnce) {

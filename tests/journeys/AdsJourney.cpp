@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/SavedDate.h"
 #include "engine/files/SettingsStore.h"
+#include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
 #include "services/ads/AdmobController.h"
@@ -15,6 +16,8 @@ using playtest::Playtest;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+
+using verdantOrb::DataManager;
 
 class AdsJourney : public journeys::ConsentedDevice {
  protected:
@@ -136,6 +139,49 @@ TEST_F(AdsJourney, RatingFromTheSettingsIsStoredAndOpensTheStorePage) {
   again.Wait(1);
   EXPECT_EQ(engine::Settings().GetInt("rateUs"), 1);
   EXPECT_TRUE(verdantOrb::RateUsManager::PlayerRatedUs);
+}
+
+TEST_F(AdsJourney, PastTheThresholdAClosingPopupBringsTheRatePromptAndTheDaysWaitForIt) {
+  Playtest game(Device());
+  StartDefaultRun(game);
+  DataManager& store = DataManager::Instance();
+  store.LastDayInfo()->MainParameter = 25e6f;
+  game.Away(200);  // Past the three minutes before a first prompt, and the ad timer.
+  DismissAward(game);
+  ASSERT_FALSE(game.Tap("ScreenModificators/infoButton"));
+  ASSERT_FALSE(game.Until("ScreenMessage/closeButton", 2));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenMessage/closeButton"));
+  ASSERT_FALSE(game.Until("RateUsManager/laterButton", 2));
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "the prompt comes instead of an ad";
+  const int day = store.LastDay();
+  game.Wait(5);
+  EXPECT_EQ(game.Inspect().gameState, "Pause");
+  EXPECT_EQ(store.LastDay(), day) << "no day passes under the prompt";
+  ASSERT_FALSE(game.Tap("RateUsManager/laterButton"));
+  game.Wait(0.5);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("RateUsManager")));
+  EXPECT_EQ(game.Inspect().gameState, "Game");
+  game.Wait(3);
+  EXPECT_GT(store.LastDay(), day);
+}
+
+TEST_F(AdsJourney, NeitherTheDailyBonusNorALookAtThePeopleLeftBringsAnInterstitial) {
+  Playtest game(Device());
+  ChooseDefaultMode(game);
+  DataManager::Instance().UpdateTimerAds(-1);  // One is due.
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  game.Wait(1);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "after the daily bonus";
+  ASSERT_FALSE(game.Tap("ScreenTopBar/infoMissiinButton"));
+  ASSERT_FALSE(game.Until("ScreenInfoMission/closeSecondButton", 3));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenInfoMission/closeSecondButton"));
+  game.Wait(1);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "after the people left";
+  EXPECT_EQ(game.Inspect().gameState, "Game");
+  verdantOrb::VerdantGame::Instance().Ads();
+  EXPECT_FALSE(game.Until("DeviceAdCard/closeButton", 2)) << "the interstitial was due";
 }
 
 }  // namespace

@@ -142,17 +142,30 @@ TEST_F(GunJourney, ARocketThatArrivesBlocksThePlayerEventsForFifteenDays) {
   EXPECT_THAT(Gun().Planet()->RocketList(), testing::IsEmpty());
 }
 
-TEST_F(GunJourney, BulletsRefillForTheTimeAway) {
+TEST_F(GunJourney, ATripAwayNeitherGainsNorLosesRefillTime) {
   Playtest game(Device());
   OpenGunTab(game);
   DataManager& store = DataManager::Instance();
+  const double period = Gun().InfoGun().TimeActivate;
+  ASSERT_EQ(period, 20) << "the figures below are those of the first gun";
   store.AddBullet(100);
   const int capacity = store.Bullet();
   store.AddBullet(-capacity);  // The refill starts now.
-  game.Wait(0.5);
-  game.Away(2.25 * Gun().InfoGun().TimeActivate);
-  game.Wait(0.2);
-  EXPECT_EQ(store.Bullet(), 2) << "two whole periods away; the rest is dropped";
+  game.Wait(8);
+  game.Away(15);
+  EXPECT_EQ(store.Bullet(), 1) << "one period ended while away";
+  game.Wait(16.5);
+  EXPECT_EQ(store.Bullet(), 1) << "the 3 s of the next period that passed away are kept";
+  game.Wait(1);
+  EXPECT_EQ(store.Bullet(), 2);
+
+  for (int trip = 0; trip < 5; ++trip) game.Away(11);
+  EXPECT_EQ(store.Bullet(), 4) << "five returns 11 s apart are 55 s: two periods";
+
+  game.Away(-86400);
+  game.Wait(period + 0.5);
+  EXPECT_EQ(store.Bullet(), 5) << "a clock set back while away starts the period again";
+
   game.Away(3600);
   game.Wait(0.2);
   EXPECT_EQ(store.Bullet(), capacity);

@@ -120,6 +120,10 @@ TEST_F(WheelJourney, ASpinStopsWithThePointerOnThePrizeAndGivesItOnce) {
   EXPECT_EQ(DataManager::Instance().LuckySpin(), 2);
   EXPECT_FALSE(Wheel().CanSpin());
   EXPECT_TRUE(game.Find("ScreenFortuneWheel/spinDisableButton")->IsActiveSelf());
+  game.Wait(1);
+  EXPECT_TRUE(game.WhyNotTappable("ScreenFortuneWheel/updateRewardButton"))
+      << "no new set is offered while the wheel turns toward a chosen prize";
+  Shoot(game, "wheel-spinning.png");
   ExpectStopOnThePrize(game);
   Shoot(game, "wheel-prize.png");
   EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
@@ -127,6 +131,11 @@ TEST_F(WheelJourney, ASpinStopsWithThePointerOnThePrizeAndGivesItOnce) {
   EXPECT_TRUE(Wheel().CanSpin());
   EXPECT_FALSE(game.Until("ScreenFortuneWheel/spinButton", 1)) << "two free spins are left";
   EXPECT_EQ(game.Inspect().gameState, "Pause") << "the wheel is still up";
+  ASSERT_EQ(game.Tap("ScreenFortuneWheel/updateRewardButton"), std::nullopt)
+      << "after the spin it is offered";
+  EXPECT_EQ(game.Until("DeviceAdCard/collectButton", 8), std::nullopt);
+  ASSERT_EQ(game.Tap("DeviceAdCard/collectButton"), std::nullopt);
+  game.Wait(0.5);
 
   ASSERT_EQ(game.Tap("ScreenFortuneWheel/closeButton"), std::nullopt);
   game.Wait(1);

@@ -216,6 +216,28 @@ TEST_F(WeaponsTest, TheListTakesARocketOnceAndIgnoresOneItDoesNotHold) {
       << "a blocked planet launches no more";
 }
 
+TEST_F(WeaponsTest, APlayerRocketWhoseTargetBlewUpFirstBlowsUpToo) {
+  gun.Init(config);
+  // Fast enough to reach the wreck while it burns, or too slow to reach it before it goes back to the pool.
+  for (const auto& [speedTime, seconds] :
+       {std::pair(0.5f, 1.0), {200.f, RocketDefenseFly::kAfterExplosionSeconds + 0.5}}) {
+    RocketDefenseFly& target = Launch(3);
+    RunSeconds(1.8);
+    ASSERT_EQ(planet.GetRocket(), &target.node);
+    Node* copy = rig->pool.InstantiateFromPool(WeaponTemplates::PlayerRocket(), Vec3(0, 0, 5), kNoRotation,
+                                               PoolType::Bullet);
+    ASSERT_NE(copy, nullptr);
+    auto& rocket = *copy->Get<RocketPlayerBullet>();
+    rocket.Init(Vec3(0), speedTime);
+    ASSERT_TRUE(rocket.IsActivity);
+    target.DestroyAttack();
+    RunSeconds(seconds);
+    EXPECT_FALSE(rocket.IsActivity) << speedTime << " s: it does not hang in the air";
+    EXPECT_FALSE(rocket.mainTransform.IsActiveSelf()) << speedTime << " s";
+    RunSeconds(RocketDefenseFly::kAfterExplosionSeconds + RocketPlayerBullet::kAfterImpactSeconds);
+  }
+}
+
 TEST_F(WeaponsTest, EveryLaunchOfAPooledRocketStartsFromTheTemplatesMass) {
   gun.Init(config);
   for (int launch = 0; launch < 3; ++launch) {

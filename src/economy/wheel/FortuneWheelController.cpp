@@ -60,6 +60,13 @@ void LuckyWheelConfig::Validate(const engine::ConfigRules& rules) const {
 
 void FortuneWheelController::Init(LuckyWheelConfig config) {
   luckyWheelConfig = std::move(config);
+  // A saved set that does not fit the wheel is rolled anew, so that no spin can land on an empty sector.
+  const auto sectors = Sectors();
+  const bool fits = static_cast<int>(sectors.size()) == luckyWheelConfig.WHEELPARTSCOUNT &&
+                    std::ranges::all_of(sectors, [](const LuckyWheelData& sector) {
+                      return sector.rewardType != RewardTypeEnum::None;
+                    });
+  if (!fits && !luckyWheelConfig.LuckyWheelRewards.empty()) GenerateReward();
   ClampTimers();
   needDateTime =
       FromSavedDate(DataManager::Instance().PlayerData()->LuckyWheelInformation->TimerDisplayLucky);
@@ -73,13 +80,6 @@ void FortuneWheelController::SetTargets(ItemsController& items, BoxController& b
   boxController = &boxes;
   rewardController = &rewards;
   rewards.onSpinsReward.Connect(*this, [this](int count) { AddLuckySpin(count); });
-  // A saved set that does not fit the wheel is rolled anew.
-  const auto sectors = Sectors();
-  const bool fits = static_cast<int>(sectors.size()) == luckyWheelConfig.WHEELPARTSCOUNT &&
-                    std::ranges::all_of(sectors, [](const LuckyWheelData& sector) {
-                      return sector.rewardType != RewardTypeEnum::None;
-                    });
-  if (!fits && !luckyWheelConfig.LuckyWheelRewards.empty()) GenerateReward();
 }
 
 void FortuneWheelController::ClampTimers() {

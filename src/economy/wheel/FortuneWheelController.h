@@ -32,8 +32,10 @@ class FortuneWheelController : public Component {
 
   enum class SpinResult { Started, AlreadySpinning, NoSpins };
 
-  void Init(LuckyWheelConfig config);
+  /// What the wheel's prizes go through; before Init, which may roll a new set with them.
   void SetTargets(ItemsController& items, BoxController& boxes, RewardController& rewardController);
+  /// Rolls a new set when the saved one does not fit the wheel.
+  void Init(LuckyWheelConfig config);
 
   void AddLuckySpin(int count);
   bool SpendLuckySpin(int count);

@@ -66,10 +66,7 @@ void GunController::Init(GunInfoConfig config) {
   LoadBulletInfo();
   RestoreBullet();
   Store().AddBulletListener(*this);
-  if (!isListening) {
-    // Back from the background, the time away refills as a closed game's does.
-    Engine::Current().onForeground.Connect(*this, [this] { RestoreBullet(); });
-  }
+  if (!isListening) Engine::Current().onForeground.Connect(*this, [this] { CatchUpRefill(); });
   isListening = true;
   RecomputeDueDate();
   Store().AddBullet(0);
@@ -179,6 +176,27 @@ void GunController::RestoreBullet() {
   Store().AddBullet(earned);
   Store().CreateTimeRepairBullet();
   RecomputeDueDate();
+}
+
+void GunController::CatchUpRefill() {
+  if (!isNeedActivateTimer || gunInfo.TimeActivate <= 0) return;
+  const auto bullets = Store().BulletInfo();
+  const DateTime start = FromSavedDate(bullets->TimeStartRepair);
+  const double elapsed = ProfileNow() - start;
+  if (elapsed < 0) {
+    // The clock went back while away: the period starts again, as it does at a start.
+    Store().CreateTimeRepairBullet();
+    RecomputeDueDate();
+    return;
+  }
+  const double periods = std::floor(elapsed / gunInfo.TimeActivate);
+  const int earned = static_cast<int>(std::clamp(periods, 0.0, static_cast<double>(bullets->MaxBullet)));
+  if (earned == 0) return;
+  bullets->TimeStartRepair =
+      ToSavedDate(start.AddSeconds(earned * static_cast<double>(gunInfo.TimeActivate)));
+  Store().SetDataDirty();
+  RecomputeDueDate();
+  Store().AddBullet(earned);
 }
 
 // The shot

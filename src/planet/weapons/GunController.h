@@ -82,6 +82,9 @@ class GunController : public Singleton<GunController>, public IPlanetGun, public
   void OnBulletChange(int newBullet, int oldBullet) override;
   /// Bullets earned while the game was closed; at every start.
   void RestoreBullet();
+  /// Back from the background, where no frame may have run: the whole periods that ended meanwhile each
+  /// give their bullet, and the one running goes on where it is, so a trip away neither gains nor loses.
+  void CatchUpRefill();
 
   const GunInfo& InfoGun() const { return gunInfo; }
   const GunInfoConfig& Config() const { return gunInfoConfig; }

@@ -191,6 +191,8 @@ Routine RocketPlayerBullet::Homing(Handle<Node> target, float speedTime) {
     co_await NextFrame();
     co_await Until([this] { return !isPause; });
   }
+  // The target went back to the pool before it was reached: with nothing left to meet, it blows up here.
+  if (IsActivity) DestroyBullet(nullptr);
 }
 
 void RocketPlayerBullet::OnChangeStateGame(StateGameEnum state) {
@@ -205,8 +207,10 @@ void RocketPlayerBullet::OnChangeStateGame(StateGameEnum state) {
 }
 
 void RocketPlayerBullet::OnContact(const Contact& contact) {
-  // Zones are not things to hit, and a defence rocket takes a player rocket down on its own side.
-  if (contact.other.isTrigger || !IsActivity || contact.OtherNode().Get<RocketDefenseFly>()) return;
+  // Zones are not things to hit, and a flying defence rocket takes a player rocket down on its own side;
+  // one that has blown up already is hit like anything else.
+  const auto* defence = contact.OtherNode().Get<RocketDefenseFly>();
+  if (contact.other.isTrigger || !IsActivity || (defence && !defence->IsExploded())) return;
   Log::Error("Trigger {} {}", contact.OtherNode().name, contact.OtherNode().tag);
   if (contact.OtherNode().tag == "Planet" && GunController::IsAwake()) GunController::Instance().HitPlanet();
   DestroyBullet(&contact);

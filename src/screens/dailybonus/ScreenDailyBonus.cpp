@@ -1,7 +1,6 @@
 #include "screens/dailybonus/ScreenDailyBonus.h"
 
 #include "core/screens/GUIController.h"
-#include "core/screens/PopupPacing.h"
 #include "engine/ui/LayoutFile.h"
 #include "game/VerdantGame.h"
 #include "screens/dailybonus/ItemDailyReward.h"
@@ -83,7 +82,7 @@ void ScreenDailyBonus::ClosePopup() {
   } else {
     PlayClick();
   }
-  onPopupClosed();
+  // The bonus greets a start or the end of a tutorial step; it is no pause of play that an ad may follow.
   GUIController::Instance().HideScreen(*this);
 }
 

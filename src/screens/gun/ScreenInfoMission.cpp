@@ -5,7 +5,6 @@
 #include "core/helpers/MathfExt.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
-#include "core/screens/PopupPacing.h"
 
 namespace verdantOrb {
 
@@ -23,8 +22,8 @@ int ScreenInfoMission::PeopleLeft(float loseParameter, float mainParameter) {
   return MathfExt::RoundBy((loseParameter - mainParameter) / 1000000, 2);
 }
 
+// A look at the people left is no pause of play, so it brings no interstitial.
 void ScreenInfoMission::ClosePopup() {
-  onPopupClosed();
   PlayClick();
   GUIController::Instance().HideScreen(*this);
 }

@@ -74,6 +74,8 @@ void ScreenFortuneWheel::OnStart() {
 }
 
 void ScreenFortuneWheel::RefreshButtons() {
+  // A new set is refused while a spin's winner is chosen, so it is not offered then either.
+  updateRewardButton.interactable = !Controller().Pending();
   spinDisableButton.SetActive(!canSpin);
   spinButton.SetActive(false);
   spinAdsButton.SetActive(false);

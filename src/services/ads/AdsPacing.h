@@ -20,7 +20,10 @@ class AdsPacing {
   /// `mayShowInterstitial`: the run's mode allows them.
   void Ads(bool mayShowInterstitial);
 
-  int64_t displayRateUs = 6'500'000'000;
+  /// Ten times the people a run starts with: a keen player passes it after about 24 minutes and a casual one
+  /// after about 49, well before the win at 80 million, while a planet left alone never gets there
+  /// (docs/balance.md).
+  int64_t displayRateUs = 20'000'000;
   DateTime needDateTime;
   DateTime needTimePopup;
 };

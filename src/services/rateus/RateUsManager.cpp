@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/game/GameManager.h"
 #include "core/screens/GUIController.h"
 #include "engine/Engine.h"
 #include "engine/files/Config.h"
@@ -29,15 +28,14 @@ RateUsManager::RateUsManager()
 
 void RateUsManager::ShowRateUsWindows(StateGameEnum stateGame) {
   lastStateGame = stateGame;
-  GameManager::Instance().SetStateGame(StateGameEnum::Pause);
   if (!GUIController::IsAwake()) return;
   GUIController& screens = GUIController::Instance();
-  if (auto* window = screens.FoundScreen<RateUsManager>()) {
-    screens.ShowScreen(*window, false);
-    window->overlay.Open();
-  } else {
-    screens.ShowScreen<RateUsManager>(false);  // the warning
-  }
+  auto* window = screens.FoundScreen<RateUsManager>();
+  if (!window) return screens.ShowScreen<RateUsManager>(false);  // the warning
+  // Held at once, before the popup whose closing asked for the window gives its own hold back.
+  window->pause.Hold();
+  screens.ShowScreen(*window, false);
+  window->overlay.Open();
 }
 
 void RateUsManager::OnShow() { Sounds().Play(openScreenAudioClip); }
@@ -47,6 +45,7 @@ void RateUsManager::OnHide() {
   overlay.Close();
   rating = 0;
   ShowStars();
+  pause.Release();
 }
 
 void RateUsManager::ChooseStars(int stars) {
@@ -69,8 +68,7 @@ void RateUsManager::Rate() {
   if (const size_t at = page.find("{0}"); at != std::string::npos)
     page.replace(at, 3, _rateUsData.GetAndroidBunlde());
   OpenLink(page);
-  GUIController::Instance().HideScreen<RateUsManager>();
-  GameManager::Instance().SetStateGame(lastStateGame);
+  GUIController::Instance().HideScreen(*this);
   PlayerRatedUs = true;
   Settings().SetInt(kRatedKey, 1);
   Settings().Flush();
@@ -78,8 +76,7 @@ void RateUsManager::Rate() {
 
 void RateUsManager::Close() {
   PlayClick();
-  GUIController::Instance().HideScreen<RateUsManager>();
-  GameManager::Instance().SetStateGame(lastStateGame);
+  GUIController::Instance().HideScreen(*this);
 }
 
 }  // namespace verdantOrb

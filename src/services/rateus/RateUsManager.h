@@ -1,5 +1,6 @@
 // The rate-us window: five stars, a rate button that opens the store page, and close buttons. The game
-// enters it only through ShowRateUsWindows, which pauses the game and later gives back the state it names.
+// enters it only through ShowRateUsWindows, which pauses the game with the other popups' shared pause: the
+// state the first of them found comes back when the last one closes, this window or the popup under it.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include "core/game/GameState.h"
 #include "core/screens/GUIScreen.h"
 #include "core/screens/Overlay.h"
+#include "core/screens/PopupPause.h"
 #include "engine/ui/Button.h"
 #include "services/rateus/RateUsData.h"
 
@@ -30,6 +32,8 @@ class RateUsManager : public GUIScreen {
   void OnHide() override;
   void BackButton() override { Close(); }
 
+  /// The state the caller names: `Game` from the game's pacing, `Pause` from the settings, which is what the
+  /// shared pause gives back when the window and the popups under it close.
   static inline StateGameEnum lastStateGame = StateGameEnum::Game;
   /// The player has rated; kept in the settings store as "rateUs" = 1.
   static inline bool PlayerRatedUs = false;
@@ -46,6 +50,7 @@ class RateUsManager : public GUIScreen {
   Button& laterButton;
   RateUsData _rateUsData;
   int rating = 0;
+  PopupPause pause;
 };
 
 }  // namespace verdantOrb
