@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/data/DataManager.h"
-#include "core/game/GameManager.h"
 #include "core/helpers/StringParser.h"
 #include "core/screens/GUIController.h"
 #include "core/screens/PopupPacing.h"
@@ -213,7 +212,7 @@ void ScreenFortuneWheel::ResetWheel() {
   if (!Controller().IsInitTimer()) OrderNewSet();
   FillSectors();
   RefreshButtons();
-  if (IsShowed()) GameManager::Instance().SetStateGame(StateGameEnum::Pause);
+  if (IsShowed()) pause.Hold();
 }
 
 void ScreenFortuneWheel::UpdateRewardForVideo() {
