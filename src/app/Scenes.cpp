@@ -211,7 +211,7 @@ void BuildGame(Node& root) {
                GUIController::Template<ScreenServiceAchievements>("ScreenServiceAchievements"),
                GUIController::Template<RateUsManager>("RateUsManager")});
   screens.FoundScreen<ScreenUpgradeBonus>()->Bind(game.BonusStatisticsController(), false);
-  if (auto* bar = screens.FoundScreen<ScreenTopBar>()) game.panelSlider = &bar->FailLevelSlider();
+  if (auto* topBar = screens.FoundScreen<ScreenTopBar>()) game.panelSlider = &topBar->FailLevelSlider();
   AddTips(root);
   if (auto* bar = screens.FoundScreen<ScreenBottomBar>())
     bar->node.Add<EventsTab>(*bar, game.EventController());
@@ -240,12 +240,12 @@ void BuildGame(Node& root) {
     }
   });
   AddAdvertising(root);
-  const PlanetPlace planet = AddPlanetView(root, LoadingScene::GAME_SCENE_NAME);
-  const LoadingScene& loading = AddLoadingView(root, true, planet.spawn);
+  const PlanetPlace place = AddPlanetView(root, LoadingScene::GAME_SCENE_NAME);
+  const LoadingScene& loading = AddLoadingView(root, true, place.spawn);
   screens.SetCover(loading.node);
   auto* topBar = screens.FoundScreen<ScreenTopBar>();
   if (auto* bottomBar = screens.FoundScreen<ScreenBottomBar>(); topBar && bottomBar)
-    topBar->Bind(*bottomBar, planet.view);
+    topBar->Bind(*bottomBar, place.view);
   game.SetPlanet(loading.LoadPlanet());
   if (Planet3D* planet = loading.LoadPlanet()) game.SetWeapons(BuildWeapons(root, *planet));
   ConnectGameTutorial(game);
