@@ -71,10 +71,15 @@ Canvas& AddCanvasWithSky(Node& root) {
   return root.AddChild("Canvas").Add<Canvas>();
 }
 
+struct PlanetPlace {
+  PlanetView& view;
+  Node& spawn;
+};
+
 /// Where the scene's planet is made, and the view that shows it at the scene's placement.
-Node& AddPlanetView(Node& root, const std::string& scene) {
-  root.AddChild("PlanetView").Add<PlanetView>(PlanetsConfig::Shared()->PlacementOf(scene));
-  return root.AddChild("PlanetSpawn");
+PlanetPlace AddPlanetView(Node& root, const std::string& scene) {
+  auto& view = root.AddChild("PlanetView").Add<PlanetView>(PlanetsConfig::Shared()->PlacementOf(scene));
+  return {view, root.AddChild("PlanetSpawn")};
 }
 
 /// The tutorial's tips, above the screens; one controller per scene.
@@ -156,7 +161,7 @@ void BuildMenu(Node& root) {
   screens.FoundScreen<ScreenUpgradeBonus>()->Bind(bonuses, false);
   AddTips(root);
   AddAdvertising(root);
-  Node& spawnPlanet = AddPlanetView(root, kMenuScene);
+  Node& spawnPlanet = AddPlanetView(root, kMenuScene).spawn;
   const LoadingScene& loading = AddLoadingView(root, false, spawnPlanet);
   screens.SetCover(loading.node);
   auto& menu = root.AddChild("MainMenuGame")
@@ -237,15 +242,20 @@ void BuildGame(Node& root) {
     }
   });
   AddAdvertising(root);
-  const LoadingScene& loading =
-      AddLoadingView(root, true, AddPlanetView(root, LoadingScene::GAME_SCENE_NAME));
+  const PlanetPlace place = AddPlanetView(root, LoadingScene::GAME_SCENE_NAME);
+  const LoadingScene& loading = AddLoadingView(root, true, place.spawn);
   screens.SetCover(loading.node);
+  auto* topBar = screens.FoundScreen<ScreenTopBar>();
+  if (auto* bottomBar = screens.FoundScreen<ScreenBottomBar>(); topBar && bottomBar)
+    topBar->Bind(*bottomBar, place.view);
   game.SetPlanet(loading.LoadPlanet());
   if (Planet3D* planet = loading.LoadPlanet()) game.SetWeapons(BuildWeapons(root, *planet));
   ConnectGameTutorial(game);
-  // Reward flights go above the screens, to the top bar's counters.
+  // Coins and crystals fly from the planet to the top bar's counters over the screens, under the tips.
   auto& effects = root.AddChild("Effects").Add<Canvas>(Canvas::kDefaultOrder + 20);
-  effects.Root().AddChild<Widget>("objectsPool").Add<ObjectsPool>(ObjectsPool::RewardFlightRows(), false);
+  game.SetPool(effects.Root()
+                   .AddChild<Widget>("objectsPool")
+                   .Add<ObjectsPool>(ObjectsPool::RewardFlightRows(), false));
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   void SetPlanet(Planet3D* planet) { this->planet = planet; }
   /// The scene's weapons, which the gun reaches; with the planet, before the game starts.
   void SetWeapons(const WeaponsRig& rig);
+  /// The pool of the coins and crystals that fly to the top bar's counters.
+  void SetPool(ObjectsPool& pool) { objectsPool = &pool; }
 
   verdantOrb::ClickerController& ClickerController() const { return clickerController; }
   verdantOrb::GunController& GunController() const { return gunController; }
@@ -74,6 +76,8 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::StatisticsController& StatisticsController() const { return statisticsController; }
   /// The planet of the scene, when the loading view made one.
   Planet3D* PlanetController() const { return planet; }
+  /// The pool of the reward flights, once the scene has one.
+  ObjectsPool* Pool() const { return objectsPool.Get(); }
   /// The run's mode, read when the game starts.
   const verdantOrb::ModeInfo& ModeInfo() const { return *modeInfo; }
   bool IsStarted() const { return modeInfo != nullptr; }
@@ -118,6 +122,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   verdantOrb::GunController& gunController;
   std::unique_ptr<verdantOrb::ModeInfo> modeInfo;
   Planet3D* planet = nullptr;
+  Handle<ObjectsPool> objectsPool;
   verdantOrb::ItemEffects itemEffects{gunController, eventController};
 };
 

@@ -177,6 +177,8 @@ TEST_F(StorageJourney, BoxesOpenByWaitingForCrystalsAndForAVideo) {
   EXPECT_EQ(SlotType(0), TypeBoxEnum::None);
   ASSERT_EQ(game.Tap("ScreenGetRewardBox/closeSecondButton"), std::nullopt);
   game.Wait(1);
+  // The award of the first box opened waits until the box's popup has gone.
+  DismissAward(game, 2);
 
   // For a video, an hour sooner: the default box takes half an hour, so it is ready.
   ASSERT_EQ(game.Tap("ScreenStorage/Slot1"), std::nullopt);

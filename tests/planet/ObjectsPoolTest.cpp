@@ -65,8 +65,16 @@ TEST_F(ObjectsPoolTest, MakesCopiesAheadHiddenAndMakesMoreWhenAllAreTaken) {
   EXPECT_TRUE(counted.IsPooledObject);
   EXPECT_EQ(counted.deactivations, 1) << "given back once after being made ahead";
 
+  const auto out = [&pool] {
+    std::vector<engine::Node*> nodes;
+    for (const ObjectsPool::Taken& taken : pool.TakenObjects()) nodes.push_back(&taken.object);
+    return nodes;
+  };
+  EXPECT_THAT(out(), testing::ElementsAre(first, second, third));
+
   pool.DestroyFromPool(*third);
   pool.DestroyFromPool(*third);
+  EXPECT_THAT(out(), testing::ElementsAre(first, second));
   EXPECT_EQ(third->Get<Counted>()->deactivations, 2) << "made when needed, then given back twice";
   EXPECT_FALSE(third->IsActiveSelf());
   EXPECT_EQ(Take(pool, hit), third) << "the copy kept for later is reused";

@@ -18,7 +18,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Theme.h"
+#include "planet/pool/ObjectsPool.h"
 #include "planet/view/PlanetView.h"
+#include "playtest/Picture.h"
 
 namespace playtest {
 namespace {
@@ -155,7 +157,7 @@ std::vector<engine::Canvas*> Playtest::Canvases() const {
   return canvases;
 }
 
-Widget* Playtest::Find(const std::string& name) {
+std::vector<Widget*> Playtest::Matches(const std::string& name) {
   std::vector<Widget*> candidates;
   // Without drawing, nothing else may have placed the widgets since the last frame.
   for (engine::Canvas* canvas : Canvases()) {
@@ -166,19 +168,70 @@ Widget* Playtest::Find(const std::string& name) {
     const size_t end = std::min(name.find('/', start), name.size());
     const std::string_view part = std::string_view(name).substr(start, end - start);
     candidates = Descendants(candidates, part);
-    if (candidates.empty()) return nullptr;
+    // A scope inside another of the same name reaches the same widgets twice.
+    std::vector<Widget*> once;
+    for (Widget* candidate : candidates) {
+      if (!std::ranges::count(once, candidate)) once.push_back(candidate);
+    }
+    candidates = std::move(once);
+    if (candidates.empty()) return {};
     start = end + 1;
   }
-  const auto shown = std::ranges::find_if(candidates, [](const Widget* widget) { return IsShown(*widget); });
-  return shown != candidates.end() ? *shown : candidates.front();
+  return candidates;
 }
 
-Widget* Playtest::Covering(Vec2 point) {
-  const auto canvases = Canvases();
-  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    if (Widget* hit = (*canvas)->WidgetAt(point)) return hit;
+Widget* Playtest::Find(const std::string& name) {
+  std::vector<Widget*> candidates = Matches(name);
+  if (candidates.size() <= 1) return candidates.empty() ? nullptr : candidates.front();
+  // A name that skips no scope means the widget it spells, not those in the rows below it.
+  const std::string screenName = name.substr(0, name.find('/'));
+  std::vector<Widget*> exact;
+  std::ranges::copy_if(candidates, std::back_inserter(exact), [&](const Widget* widget) {
+    const Widget* screen = nullptr;
+    for (const engine::Node* up = widget; up; up = up->Parent()) {
+      if (const auto* above = dynamic_cast<const Widget*>(up); above && above->name == screenName)
+        screen = above;
+    }
+    return screen && NameOf(*widget, *screen) == name;
+  });
+  if (!exact.empty()) candidates = std::move(exact);
+  std::vector<Widget*> shown;
+  std::ranges::copy_if(candidates, std::back_inserter(shown),
+                       [](const Widget* widget) { return IsShown(*widget); });
+  if (candidates.size() == 1 || shown.size() == 1)
+    return shown.size() == 1 ? shown.front() : candidates.front();
+  std::string which;
+  for (const Widget* widget : shown.empty() ? candidates : shown) {
+    const engine::Node* up = widget->Parent();
+    which += fmt::format("{}{} in {}", which.empty() ? "" : ", ", widget->name, up ? up->name : "nothing");
   }
-  return nullptr;
+  throw std::logic_error(fmt::format(
+      "{} fits {} {} widgets ({}): name the scope or row that tells them apart", name,
+      shown.empty() ? candidates.size() : shown.size(), shown.empty() ? "hidden" : "shown", which));
+}
+
+TapTaker Playtest::TakerAt(Vec2 point) {
+  const std::vector<engine::Canvas*> canvases = Canvases();
+  for (engine::Canvas* canvas : canvases) canvas->LayOutNow();
+  engine::PointerTarget* target = engine::InputQueue::Pick(point);
+  if (dynamic_cast<engine::TouchSphere*>(target)) return {"", std::string(kPlanet)};
+  auto* widget = dynamic_cast<Widget*>(target);
+  if (!widget) return {};
+  const auto isRoot = [&](const engine::Node* node) {
+    return std::ranges::any_of(canvases, [&](engine::Canvas* canvas) { return &canvas->Root() == node; });
+  };
+  // The screen is the named widget nearest the canvas's root, as `Inspect` lists them.
+  const Widget* screen = nullptr;
+  const Widget* named = nullptr;
+  const engine::Node* up = widget;
+  for (; up && !isRoot(up); up = up->Parent()) {
+    const auto* above = dynamic_cast<const Widget*>(up);
+    if (!above || above->name.empty()) continue;
+    if (!named) named = above;
+    screen = above;
+  }
+  if (!up || !screen) return {};
+  return {screen->name, NameOf(*named, *screen)};
 }
 
 std::optional<Vec2> Playtest::PlanetPoint() const {
@@ -193,14 +246,15 @@ Failure Playtest::WhyNotTappable(const std::string& name, bool keepsScrolled) {
   if (name == kPlanet) {
     const auto point = PlanetPoint();
     if (!point) return "there is no planet";
-    if (!dynamic_cast<engine::TouchSphere*>(engine::InputQueue::Pick(*point))) {
-      const Widget* hit = Covering(*point);
-      return fmt::format("the planet is covered by {}", hit ? hit->name : "something");
-    }
+    if (const TapTaker taker = TakerAt(*point); taker.widget != kPlanet)
+      return fmt::format("the planet is covered by {}", taker.widget.empty() ? "something" : taker.widget);
     return {};
   }
+  const std::vector<Widget*> matches = Matches(name);
+  if (matches.empty()) return fmt::format("there is no {}", name);
+  if (std::ranges::none_of(matches, [](const Widget* match) { return IsShown(*match); }))
+    return fmt::format("{} is hidden", name);
   Widget* widget = Find(name);
-  if (!widget) return fmt::format("there is no {}", name);
   if (!IsShown(*widget)) return fmt::format("{} is hidden", name);
   if (!widget->IsInteractable()) return fmt::format("{} is disabled", name);
   // A finger scrolls a list to reach a row; a look at the screen leaves the lists where they were.
@@ -212,10 +266,14 @@ Failure Playtest::WhyNotTappable(const std::string& name, bool keepsScrolled) {
     scroll->ScrollIntoView(*widget);
   }
   for (engine::Canvas* canvas : Canvases()) canvas->LayOutNow();
-  const Widget* hit = Covering(widget->ScreenArea().Center());
+  engine::PointerTarget* target = engine::InputQueue::Pick(widget->ScreenArea().Center());
+  const auto* hit = dynamic_cast<const Widget*>(target);
   Failure why;
   if (!hit || (!IsWithin(*hit, *widget) && !IsWithin(*widget, *hit))) {
-    why = fmt::format("{} is covered by {}", name, hit ? hit->name : "nothing that takes touches");
+    why = fmt::format("{} is covered by {}", name,
+                      hit                                                     ? hit->name
+                      : dynamic_cast<engine::TouchSphere*>(target) != nullptr ? std::string(kPlanet)
+                                                                              : "nothing that takes touches");
   }
   if (!keepsScrolled && !scrolled.empty()) {
     for (auto& [scroll, at] : scrolled) scroll->SetScroll(at);
@@ -300,17 +358,25 @@ State Playtest::Inspect() {
     state.widgets.push_back({std::string(kPlanet), "", !WhyNotTappable(std::string(kPlanet), false),
                              engine::Rect::At(*PlanetPoint(), Vec2(0))});
   }
+  const Picture picture(engine->ActiveViews(), host.viewport.Window());
   for (engine::Canvas* canvas : Canvases()) {
     canvas->LayOutNow();
     ForEachScreen(canvas->Root(), [&](Widget& screen) {
       if (!IsShown(screen)) return;
       state.screens.push_back(screen.name);
+      if (picture.IsSeen(screen)) state.visibleScreens.push_back(screen.name);
       const auto visit = [&](auto& self, Widget& widget) -> void {
         // A screen that is fading out takes no touches and is on its way off.
         if (!IsShown(widget) || !widget.acceptsTouches) return;
         const std::string name = NameOf(widget, screen);
         if (!widget.name.empty()) {
-          const bool isTappable = widget.IsControl() && !WhyNotTappable(name, false);
+          bool isTappable = false;
+          try {
+            isTappable = widget.IsControl() && !WhyNotTappable(name, false);
+          } catch (const std::logic_error&) {
+            // Its name fits others shown beside it, as in rows that start no scope: no tap by name reaches
+            // it.
+          }
           state.widgets.push_back({name, TextOf(widget), isTappable, widget.ScreenArea()});
         }
         const auto problem = [&](std::string_view what) {
@@ -344,7 +410,29 @@ State Playtest::Inspect() {
       visit(visit, screen);
     });
   }
+  state.flying = Flying(picture);
   return state;
+}
+
+std::vector<FlyingObject> Playtest::Flying(const Picture& picture) const {
+  std::vector<FlyingObject> flying;
+  const engine::SceneView* view = engine::SceneView::Topmost();
+  for (const verdantOrb::ObjectsPool* pool : engine->scenes.FindAll<verdantOrb::ObjectsPool>()) {
+    for (const verdantOrb::ObjectsPool::Taken& taken : pool->TakenObjects()) {
+      FlyingObject object{std::string(engine::NameOf(taken.poolType)), taken.templateObject.name};
+      if (const auto* widget = dynamic_cast<const Widget*>(&taken.object)) {
+        object.point = widget->ScreenArea().Center();
+        object.isSeen = widget->IsActiveInTree() && picture.IsSeen(*widget);
+      } else if (view) {
+        const engine::Vec3 placed = view->camera.ToCanvas(taken.object.WorldPosition(), host.viewport);
+        object.point = Vec2(placed);
+        // Behind the camera, nothing is drawn.
+        object.isSeen = taken.object.IsActiveInTree() && placed.z > 0 && picture.IsSeenIn3D(object.point);
+      }
+      flying.push_back(std::move(object));
+    }
+  }
+  return flying;
 }
 
 }  // namespace playtest

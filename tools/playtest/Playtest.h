@@ -19,6 +19,8 @@ class Window;
 
 namespace playtest {
 
+class Picture;
+
 struct Options {
   std::filesystem::path dataFolder;
   engine::Vec2 size{540, 960};
@@ -39,6 +41,26 @@ struct WidgetState {
   engine::Rect area;
 };
 
+/// A copy out of an object pool: a coin or a crystal on its way to its counter, a projectile, a hit mark.
+struct FlyingObject {
+  /// The member name of its pool type.
+  std::string poolType;
+  /// The name of the template it was made from.
+  std::string kind;
+  /// Where it is drawn, in canvas units.
+  engine::Vec2 point{0};
+  /// Drawn this frame, and not wholly under something that covers it.
+  bool isSeen = false;
+};
+
+/// Who a press at a point goes to, through the real input path.
+struct TapTaker {
+  /// The screen that holds the widget; empty for the planet, and where nothing takes the press.
+  std::string screen;
+  /// The widget, or its nearest named parent, by the name `Find` takes; `Playtest::kPlanet`; or empty.
+  std::string widget;
+};
+
 struct State {
   std::string scene;
   /// The member name of the game state, once a game manager runs.
@@ -46,6 +68,12 @@ struct State {
   float timeScale = 1;
   /// Shown, bottom first.
   std::vector<std::string> screens;
+  /// Of those shown, the ones a player can see some of, bottom first. What a screen draws is hidden where
+  /// a panel or a backdrop drawn later, by another screen or canvas, covers it at three quarters opacity or
+  /// more: an opaque sheet, the shade under a popup, the loading view.
+  std::vector<std::string> visibleScreens;
+  /// What the object pools have out, in the order each pool made them.
+  std::vector<FlyingObject> flying;
   std::vector<WidgetState> widgets;
   std::vector<std::string> problems;
   /// The live profile as it would be saved, once a profile store runs.
@@ -81,8 +109,12 @@ class Playtest {
   State Inspect();
   /// Whether a screen of that name is shown, as `Inspect` would list it.
   bool IsScreenShown(std::string_view name);
+  /// What a press at that point, in canvas units, would reach.
+  TapTaker TakerAt(engine::Vec2 point);
 
-  /// A widget by "Screen/widget" or "Screen/row/widget"; null when there is none.
+  /// A widget by "Screen/widget" or "Screen/row/widget"; null when there is none. Of several that the name
+  /// fits, the one shown; throws std::logic_error when none or more than one of them is, as the name does
+  /// not say which it means.
   engine::Widget* Find(const std::string& name);
   /// Why the widget cannot be tapped now, or nothing when it can.
   Failure WhyNotTappable(const std::string& name);
@@ -98,7 +130,9 @@ class Playtest {
   /// Where the topmost planet is drawn, if there is one.
   std::optional<engine::Vec2> PlanetPoint() const;
   std::vector<engine::Canvas*> Canvases() const;
-  engine::Widget* Covering(engine::Vec2 point);
+  std::vector<FlyingObject> Flying(const Picture& picture) const;
+  /// Every widget that fits the name, the nearest first.
+  std::vector<engine::Widget*> Matches(const std::string& name);
 
   VirtualHost host;
   std::unique_ptr<engine::Engine> engine;

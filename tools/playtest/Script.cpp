@@ -37,12 +37,21 @@ json StateJson(const State& state) {
                        {"tappable", widget.isTappable},
                        {"area", {widget.area.min.x, widget.area.min.y, size.x, size.y}}});
   }
+  json flying = json::array();
+  for (const FlyingObject& object : state.flying) {
+    flying.push_back({{"poolType", object.poolType},
+                      {"kind", object.kind},
+                      {"point", {object.point.x, object.point.y}},
+                      {"seen", object.isSeen}});
+  }
   json answer = Ok();
   answer["scene"] = state.scene;
   answer["gameState"] = state.gameState ? json(*state.gameState) : json(nullptr);
   answer["timeScale"] = state.timeScale;
   answer["screens"] = state.screens;
+  answer["visible"] = state.visibleScreens;
   answer["widgets"] = std::move(widgets);
+  answer["flying"] = std::move(flying);
   answer["profile"] = state.profile ? json::parse(*state.profile, nullptr, false) : json(nullptr);
   answer["problems"] = state.problems;
   return answer;
@@ -75,6 +84,13 @@ json Run(Playtest& game, const std::vector<std::string>& words) {
     return Ok();
   }
   if (command == "tap" && arguments == 1) return Outcome(game.Tap(words[1]));
+  if (command == "taker" && arguments == 2 && allNumbers) {
+    const TapTaker taker = game.TakerAt(engine::Vec2(numbers[0], numbers[1]));
+    json answer = Ok();
+    answer["screen"] = taker.screen;
+    answer["widget"] = taker.widget;
+    return answer;
+  }
   if (command == "drag" && arguments == 4 && allNumbers) {
     game.Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
     return Ok();
@@ -85,9 +101,9 @@ json Run(Playtest& game, const std::vector<std::string>& words) {
   }
   if (command == "shot" && arguments == 1) return Outcome(game.Shot(words[1]));
   if (command == "state" && arguments == 0) return StateJson(game.Inspect());
-  return Fail(
-      "not a command: " + std::string(words[0]) +
-      " (wait S, until NAME [S], away S, tap NAME, tap X Y, drag X1 Y1 X2 Y2, back, shot FILE, state)");
+  return Fail("not a command: " + std::string(words[0]) +
+              " (wait S, until NAME [S], away S, tap NAME, tap X Y, taker X Y, drag X1 Y1 X2 Y2, back, shot "
+              "FILE, state)");
 }
 
 }  // namespace
@@ -95,7 +111,14 @@ json Run(Playtest& game, const std::vector<std::string>& words) {
 std::string RunCommand(Playtest& game, std::string_view line) {
   const auto words = Words(line);
   if (words.empty()) return Fail("an empty command").dump();
-  return Run(game, words).dump(-1, ' ', false, json::error_handler_t::replace);
+  json answer;
+  try {
+    answer = Run(game, words);
+  } catch (const std::logic_error& error) {
+    // A name that fits more than one widget.
+    answer = Fail(error.what());
+  }
+  return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace playtest

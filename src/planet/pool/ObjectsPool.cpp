@@ -99,6 +99,15 @@ void ObjectsPool::DestroyFromPool(Node& object) {
   found->isUsed = false;
 }
 
+std::vector<ObjectsPool::Taken> ObjectsPool::TakenObjects() const {
+  std::vector<Taken> taken;
+  for (const WaitPoolObject& entry : poolObjects) {
+    if (Node* copy = entry.lifeObject.Get(); copy && entry.isUsed)
+      taken.push_back({*copy, entry.poolType, *entry.templateObject});
+  }
+  return taken;
+}
+
 void ObjectsPool::MakeAhead(const std::shared_ptr<const PoolTemplate>& templateObject,
                             const PoolTypeObjects& row) {
   const bool forcedReuse = std::exchange(disabledRealInstantiate, false);

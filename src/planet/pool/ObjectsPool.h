@@ -42,6 +42,15 @@ class ObjectsPool : public Component {
   /// Of every entry, taken or free.
   size_t CountMade() const { return poolObjects.size(); }
 
+  /// A copy that is out of the pool now, with its kind and the template it was made from.
+  struct Taken {
+    Node& object;
+    PoolType poolType;
+    const PoolTemplate& templateObject;
+  };
+  /// The copies out of the pool, in the order they were made.
+  std::vector<Taken> TakenObjects() const;
+
  private:
   struct WaitPoolObject {
     std::shared_ptr<const PoolTemplate> templateObject;

@@ -10,6 +10,7 @@
 #include "planet/pool/EffectFly.h"
 #include "planet/view/PlanetView.h"
 #include "screens/bars/ButtonBar.h"
+#include "screens/bars/ScreenBottomBar.h"
 #include "screens/bars/ShownText.h"
 #include "screens/common/ReturnToMenu.h"
 #include "screens/dailybonus/ScreenDailyBonus.h"
@@ -89,7 +90,7 @@ ScreenTopBar::ScreenTopBar()
     items.onMultiplierHidden.Connect(*this, [this] { DeactivateMultiplierDeath(); });
     game.RewardController().onFlight.Connect(*this, [this](RewardTypeEnum type, const std::string&) {
       const bool isHard = type == RewardTypeEnum::HardMoney;
-      const auto* view = Scenes().FindFirst<PlanetView>();
+      const PlanetView* view = planetView.Get();
       const Vec2 start = view ? view->PlanetPoint() : Centre(Root());
       const Vec2 spread{Dice().Range(-kFlightSpread, kFlightSpread),
                         Dice().Range(-kFlightSpread, kFlightSpread)};
@@ -178,8 +179,13 @@ void ScreenTopBar::DeactivateMultiplierDeath() {
       .Then([this] { multiplierDeathTransform.SetActive(false); });
 }
 
+void ScreenTopBar::Bind(ScreenBottomBar& bar, PlanetView& view) {
+  bottomBar = &bar;
+  planetView = &view;
+}
+
 void ScreenTopBar::PlayAnimation(Vec2 startPos, Vec2 endPos, bool isHard) {
-  auto* pool = Scenes().FindFirst<ObjectsPool>();
+  ObjectsPool* pool = VerdantGame::IsAwake() ? VerdantGame::Instance().Pool() : nullptr;
   if (!pool) return;
   Node* coin = pool->InstantiateFromPool(isHard ? EffectFly::CrystalTemplate() : EffectFly::MoneyTemplate(),
                                          Vec3(startPos, 0), kNoRotation, PoolType::HardMoney);
@@ -194,9 +200,15 @@ void ScreenTopBar::OpenSetting() {
   GUIController::Instance().ShowScreen<ScreenSetting>(false);
 }
 
+// Through the bar, as its shop tab does: the tab left behind is let go, with the gun or the laser it had out.
 void ScreenTopBar::OpenShop() {
   PlayClick();
-  GUIController::Instance().ShowScreen("ScreenShop", false);
+  ScreenBottomBar* bar = bottomBar.Get();
+  ButtonShop* button = bar ? bar->FoundButton<ButtonShop>() : nullptr;
+  GUIScreen* shop = button ? button->Target() : nullptr;
+  if (!shop) return;
+  bar->ShowScreen(*shop, button);
+  button->ActivateButton();
 }
 
 void ScreenTopBar::OpenInfoDefense() {

@@ -13,6 +13,8 @@
 
 namespace verdantOrb {
 
+class PlanetView;
+class ScreenBottomBar;
 class ViewerLuckyWheel;
 
 class ScreenTopBar : public GUIScreen, public IDateListener {
@@ -32,6 +34,9 @@ class ScreenTopBar : public GUIScreen, public IDateListener {
   void ActivateMultiplierDeath(float countX);
   void DeactivateMultiplierDeath();
   void UpdateTimerMultiplier(float percent) { timerImage.fill = percent; }
+
+  /// The bar whose shop tab the shop buttons select, and the view whose planet the flights start from.
+  void Bind(ScreenBottomBar& bar, PlanetView& planetView);
 
   /// One coin or crystal from `startPos` to `endPos`, canvas units.
   void PlayAnimation(Vec2 startPos, Vec2 endPos, bool isHard);
@@ -80,6 +85,8 @@ class ScreenTopBar : public GUIScreen, public IDateListener {
   float failParameter = 0;
   float winParameter = 0;
   Ring* failLevelSecondSlider = nullptr;
+  Handle<ScreenBottomBar> bottomBar;
+  Handle<PlanetView> planetView;
   bool isInit = false;
 };
 
