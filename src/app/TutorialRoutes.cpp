@@ -25,8 +25,12 @@ bool IsLaterStepDue(StepTutorEnum step) {
 void AskForStep(StepTutorEnum step, Action ask) {
   if (!SituationalTipsController::IsAwake() || DataManager::Instance().IsCompletedTutor(step)) return;
   SituationalTipsController& tips = SituationalTipsController::Instance();
+  const auto isInView = [step] {
+    const auto* game = GUIController::Instance().FoundScreen<ScreenGame>();
+    return !game || game->IsStepInView(step);
+  };
   tips.AskWhenFree(
-      step, [step] { return IsLaterStepDue(step); },
+      step, [step, isInView] { return IsLaterStepDue(step) && isInView(); },
       [&tips, step, ask = std::move(ask)] {
         tips.IdTutor = step;
         ask();

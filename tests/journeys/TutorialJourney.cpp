@@ -14,6 +14,7 @@
 namespace {
 
 using playtest::Playtest;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using verdantOrb::DataManager;
@@ -119,25 +120,41 @@ TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotA
   StartNewRun(game);
 
   // The opening: a story, the readouts, the upgrades, then the game is handed over.
-  ASSERT_FALSE(game.Until(Tip("Step1", "dialogButton"), 15));
-  ASSERT_FALSE(game.Tap(Tip("Step1", "dialogButton")));
+  ASSERT_FALSE(game.Until("tip_id_Step1", 15));
   game.Wait(0.3);
-  EXPECT_NE(game.Find("tip_id_Step1"), nullptr) << "a fresh tip cannot be closed yet";
+  EXPECT_TRUE(game.WhyNotTappable(Tip("Step1", "dialogButton")))
+      << "a fresh tip shows it cannot be closed yet";
   Shoot(game, "tip-story.png");
   EXPECT_EQ(game.Inspect().gameState, "Pause") << "no day passes while the player is shown round";
   Close(game, "Step1", "dialogButton");
   Close(game, "Step2", "dialogButton");
-  Shoot(game, "tip-upgrades-before.png");
+  ASSERT_FALSE(game.Until("tip_id_Step3", 5));
+  game.Wait(2.2);
+  Shoot(game, "tip-upgrades.png");
   Close(game, "Step3", "maskButton");
-  ASSERT_FALSE(game.Until(Tip("Step4", "endShowButton"), 3));
+  EXPECT_TRUE(DataManager::Instance().GetModificatorInfo(verdantOrb::ModificatorType::Mod1)->IsUpgrade)
+      << "the press on the framed price buys the first upgrade";
+  ASSERT_FALSE(game.Until(Tip("Step4", "maskButton"), 3));
   Shoot(game, "tip-gun.png");
   EXPECT_THAT(game.Inspect().problems, IsEmpty());
-  Close(game, "Step4", "endShowButton");
+  Close(game, "Step4", "maskButton");
   ExpectHandedOver(game);
-  EXPECT_EQ(DataManager::Instance().Bullet(), 0) << "the gun starts filling from empty";
+  // Emptied as the game is handed over; the refill period that ran during the opening may add one since.
+  EXPECT_LE(DataManager::Instance().Bullet(), 1) << "the gun starts filling from empty";
   // The satellites circling from the start asked for their tip while the player was shown round: it comes
   // now, after the daily bonus, not never.
+  ASSERT_FALSE(game.Until("tip_id_Step7", 5));
+  game.Wait(0.5);
+  for (const auto& widget : game.Inspect().widgets) {
+    if (widget.name != Tip("Step7", "fingerImage")) continue;
+    EXPECT_GE(widget.area.min.x, 0) << "the finger is wholly on the screen";
+    EXPECT_LE(widget.area.max.x, 540);
+    EXPECT_GE(widget.area.min.y, 0);
+  }
   Close(game, "Step7", "maskButton");
+  EXPECT_THAT(game.Inspect().visibleScreens, Contains("ScreenModeDestroyer")) << "the framed gun tab opened";
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModificators"));
+  game.Wait(0.5);
 
   // The first upgrade.
   EarnFirstUpgrade(game);
@@ -147,6 +164,8 @@ TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotA
 
   // Twenty days on, the events tab opens by itself with its tip; the first event is free.
   TapPlanetUntil(game, "tip_id_Step6");
+  game.Wait(0.5);
+  EXPECT_EQ(game.Inspect().timeScale, 0) << "no day passes under the events tip";
   Close(game, "Step6", "endShowButton");
   EXPECT_TRUE(IsDone(StepTutorEnum::Step6));
   ASSERT_FALSE(game.Until("ScreenEvents/Event1/startButton", 5));
@@ -159,6 +178,10 @@ TEST_F(TutorialJourney, ANewPlayerIsShownRoundThenMakesTheFirstUpgradeEventShotA
   // Thirty days on, the tip on tapping frames the planet.
   TapPlanetUntil(game, "tip_id_Step5");
   ASSERT_FALSE(game.Until(Tip("Step5", "maskButton"), 3));
+  EXPECT_EQ(game.Find(Tip("Step5", "tipRect/continueText"))->IsActiveSelf(), false)
+      << "a fresh bubble does not yet invite a press";
+  game.Wait(2.1);
+  EXPECT_EQ(game.Find(Tip("Step5", "tipRect/continueText"))->IsActiveSelf(), true) << "then it does";
   Shoot(game, "tip-tap.png");
   EXPECT_THAT(game.Inspect().problems, IsEmpty());
   Close(game, "Step5", "maskButton");
@@ -233,7 +256,7 @@ TEST_F(TutorialJourney, QuittingAtEachOpeningStepGoesOnFromThatStep) {
   }
   // Each start shows the step that was on screen when the player quit, and the next is up when they quit.
   const std::vector<std::pair<std::string, std::string>> steps = {
-      {"Step2", "dialogButton"}, {"Step3", "maskButton"}, {"Step4", "endShowButton"}};
+      {"Step2", "dialogButton"}, {"Step3", "maskButton"}, {"Step4", "maskButton"}};
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
     Playtest game(Device());
     ContinueRun(game);
@@ -244,7 +267,7 @@ TEST_F(TutorialJourney, QuittingAtEachOpeningStepGoesOnFromThatStep) {
   {
     Playtest game(Device());
     ContinueRun(game);
-    Close(game, "Step4", "endShowButton");
+    Close(game, "Step4", "maskButton");
     ASSERT_FALSE(game.Until("ScreenDailyBonus/getButton", 3));
     ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
     game.Wait(0.5);

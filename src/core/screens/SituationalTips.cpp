@@ -47,6 +47,7 @@ SituationalTip::SituationalTip()
       maskButton(root.Find<Button>("mask/maskButton")),
       tipRect(root.Find<Widget>("tipRect")),
       messageText(root.Find<Label>("tipRect/messageText")),
+      continueText(root.Find<Label>("tipRect/continueText")),
       dialogPanel(root.Find<Widget>("dialogPanel")),
       dialogInner(root.Find<Widget>("dialogPanel/innerPanel")),
       panelNewsMessageNpc(root.Find<Label>("dialogPanel/innerPanel/panelNewsMessageNpc")),
@@ -106,8 +107,16 @@ void SituationalTip::ShowArrowByType(ArrowDirectionType type) {
 
 void SituationalTip::PlaceFinger(bool isShown, Vec2 point, float zAngle) {
   fingerImage.SetActive(isShown);
-  fingerImage.Pin({0, 0}, point, fingerImage.size);
+  // Wholly on the screen, however near its edge the thing pointed at is.
+  const Vec2 room = root.ScreenArea().Size() - fingerImage.size;
+  fingerImage.Pin({0, 0}, glm::clamp(point, Vec2(0), glm::max(room, Vec2(0))), fingerImage.size);
   fingerImage.rotation = FromEuler(Vec3(0, 0, zAngle));
+}
+
+void SituationalTip::SetCanClose(bool canClose) {
+  // Until it may close, a bubble says nothing of going on and a dialog's button stays dim.
+  continueText.SetActive(canClose && curTipType == TipType::OnlyText && !isWaitingForTarget);
+  dialogButton.interactable = canClose;
 }
 
 void SituationalTip::SetMaskTarget(Widget* target) {
@@ -190,7 +199,9 @@ void SituationalTipsController::ShowTip(const AddSituationalTips& addSituational
   isCanHide = false;
   Invoker::InvokeDelayed(
       [self = Handle<SituationalTipsController>(this)] {
-        if (self) self->isCanHide = true;
+        if (!self) return;
+        self->isCanHide = true;
+        if (SituationalTip* tip = self->currentTip.Get()) tip->SetCanClose(true);
       },
       timeToShow);
   ++waitingShows;
@@ -261,6 +272,8 @@ Routine SituationalTipsController::Show(AddSituationalTips record, Action onClic
       OnEndShow(action, *handle);
     };
   };
+  tip.isWaitingForTarget = target && record.isNeedActionOnClick;
+  tip.SetCanClose(isCanHide);
   if (target && record.isNeedActionOnClick) {
     tip.MaskButton().onClick.Connect(tip, closeWith(onClickAction));
   } else if (record.tipType == TipType::Dialog) {

@@ -71,6 +71,10 @@ class SituationalTip : public Component {
   void SetMaskTarget(Widget* target);
   /// The hide animation, then the tip destroys itself.
   void Hide();
+  /// Shows whether a press closes it yet: a bubble's line that invites going on, a dialog's live button.
+  void SetCanClose(bool canClose);
+  /// Closed only by pressing the control it frames, which needs no invitation.
+  bool isWaitingForTarget = false;
 
   Widget& Root() const { return root; }
   Widget& TipRect() const { return tipRect; }
@@ -96,6 +100,7 @@ class SituationalTip : public Component {
   Button& maskButton;
   Widget& tipRect;
   Label& messageText;
+  Label& continueText;
   Widget& dialogPanel;
   Widget& dialogInner;
   Label& panelNewsMessageNpc;

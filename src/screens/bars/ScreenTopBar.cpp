@@ -242,15 +242,22 @@ void ScreenTopBar::ShowTips() {
   if (!record) return;
   switch (step) {
     case StepTutorEnum::Step4:
-      return tips.ShowTip(*record, {}, [] {
-        CompleteStep(StepTutorEnum::Step4);
-        GameManager::Instance().SetStateGame(StateGameEnum::Game);
-        if (VerdantGame::IsAwake() && VerdantGame::Instance().DailyRewardManager().NeedDailyReward()) {
-          GUIController::Instance().ShowScreen<ScreenDailyBonus>(false);
-        }
-        // The gun starts empty and fills up from here.
-        DataManager::Instance().AddBullet(-DataManager::Instance().Bullet());
-      });
+      // The press on the framed gun tab opens it.
+      return tips.ShowTip(
+          *record,
+          [bar = bottomBar] {
+            if (ButtonModeDestroyer* gun = bar ? bar->FoundButton<ButtonModeDestroyer>() : nullptr)
+              gun->Click();
+          },
+          [] {
+            CompleteStep(StepTutorEnum::Step4);
+            GameManager::Instance().SetStateGame(StateGameEnum::Game);
+            if (VerdantGame::IsAwake() && VerdantGame::Instance().DailyRewardManager().NeedDailyReward()) {
+              GUIController::Instance().ShowScreen<ScreenDailyBonus>(false);
+            }
+            // The gun starts empty and fills up from here.
+            DataManager::Instance().AddBullet(-DataManager::Instance().Bullet());
+          });
     case StepTutorEnum::Step8:
     case StepTutorEnum::Step9: return tips.ShowTip(*record, {}, [step] { CompleteStep(step); });
     default: return;

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "core/screens/GUIController.h"
+#include "engine/input/Input.h"
 #include "engine/render/SceneView.h"
 #include "engine/ui/LayoutFile.h"
 #include "game/VerdantGame.h"
 #include "screens/bars/ScreenTopBar.h"
 #include "screens/common/ReturnToMenu.h"
 #include "screens/events/ScreenEvents.h"
+#include "screens/upgrades/ModificatorButton.h"
+#include "screens/upgrades/ScreenModificators.h"
 
 namespace verdantOrb {
 namespace {
@@ -123,7 +126,16 @@ void ScreenGame::ShowTips() {
   switch (step) {
     case StepTutorEnum::Step1: return tips.ShowTip(*record, chain(step, StepTutorEnum::Step2), {});
     case StepTutorEnum::Step2: return tips.ShowTip(*record, chain(step, StepTutorEnum::Step3), {});
-    case StepTutorEnum::Step3: return tips.ShowTip(*record, chain(step, StepTutorEnum::Step4), {});
+    case StepTutorEnum::Step3:
+      // The press on the framed price buys the first upgrade, then the chain goes on.
+      return tips.ShowTip(*record,
+                          [next = chain(step, StepTutorEnum::Step4)] {
+                            auto* upgrades = GUIController::Instance().FoundScreen<ScreenModificators>();
+                            if (upgrades && !upgrades->UpgradeButtons().empty())
+                              upgrades->UpgradeButtons().front()->Upgrade();
+                            next();
+                          },
+                          {});
     case StepTutorEnum::Step5:
       if (Planet3D* planet = VerdantGame::IsAwake() ? VerdantGame::Instance().PlanetController() : nullptr) {
         ShowWorldTip(*record, planet->node.WorldPosition(), planet->radius * planet->node.WorldScale().x);
@@ -141,14 +153,32 @@ void ScreenGame::ShowTips() {
   }
 }
 
+bool ScreenGame::IsStepInView(StepTutorEnum step) const {
+  Planet3D* planet = VerdantGame::IsAwake() ? VerdantGame::Instance().PlanetController() : nullptr;
+  const engine::SceneView* view = engine::SceneView::Topmost();
+  if (!planet || !view) return true;
+  Vec3 world = planet->node.WorldPosition();
+  if (step == StepTutorEnum::Step7) {
+    const auto& satellites = planet->SatelliteList();
+    if (satellites.empty() || !satellites.front()->flyAnimator) return true;
+    world = satellites.front()->flyAnimator->node.WorldPosition();
+  } else if (step != StepTutorEnum::Step5) {
+    return true;
+  }
+  // Under a sheet of the tabs, or a popup, a frame round it would frame the sheet.
+  return !dynamic_cast<const Widget*>(engine::InputQueue::Pick(view->ToCanvas(world)));
+}
+
 void ScreenGame::ShowWorldTip(AddSituationalTips record, Vec3 world, float worldRadius) {
   SituationalTipsController& tips = SituationalTipsController::Instance();
   Widget* pointer = tips.GetTutorImage();
   const engine::SceneView* view = engine::SceneView::Topmost();
   if (tips.IsTipShowing() || !pointer || !view) return;
   const Vec2 centre = view->ToCanvas(world);
-  const float radius =
-      std::max(glm::distance(view->ToCanvas(world + Vec3(worldRadius, 0, 0)), centre), kLeastPointerRadius);
+  // A frame a little inside the planet's rim, so that it stays off the readouts and the news line round it.
+  constexpr float kInside = 0.9f;
+  const float radius = std::max(
+      kInside * glm::distance(view->ToCanvas(world + Vec3(worldRadius, 0, 0)), centre), kLeastPointerRadius);
   const Widget* parent = dynamic_cast<const Widget*>(pointer->Parent());
   const Vec2 origin = parent ? parent->ScreenArea().min : Vec2(0);
   pointer->Pin({0, 0}, centre - origin - Vec2(radius), Vec2(radius * 2));

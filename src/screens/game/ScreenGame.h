@@ -31,6 +31,9 @@ class ScreenGame : public GUIScreen {
   void OnShow() override { InitDisplay(); }
   /// The game's first three steps, one after the other, the tapping hint and the satellites' tip.
   void ShowTips() override;
+  /// Whether what the step's tip points at is in view and not under a screen: the planet for the tapping
+  /// tip, the first satellite for the satellites' tip; true for the other steps.
+  bool IsStepInView(StepTutorEnum step) const;
 
   Image& SolarFlareImage() const { return solarFlareImage; }
   const std::vector<EventInfoUI*>& EventInfo() const { return eventInfo; }
