@@ -108,6 +108,25 @@ TEST_F(GameJourney, AQuitDialogLeftUpAsTheRunIsLeftDoesNotStopTheMenusTime) {
   EXPECT_EQ(game.Inspect().timeScale, 1);
 }
 
+TEST_F(GameJourney, LeavingTheRunHidesTheDialogUnderTheLoadingSky) {
+  Playtest game(Device());
+  StartNewGame(game);
+  DismissAward(game);
+  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+  ASSERT_FALSE(game.Until("ScreenSetting/menuButton", 3));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenSetting/menuButton"));
+  const engine::Rect button = game.Find("ScreenSetting/menuButton")->ScreenArea();
+  game.Wait(1);
+  const playtest::State leaving = game.Inspect();
+  EXPECT_THAT(leaving.screens, testing::Contains("ScreenTopBar")) << "the run is still up as it is left";
+  EXPECT_THAT(leaving.visibleScreens, testing::Not(testing::Contains("ScreenTopBar")))
+      << "but hidden under the cover, not read through it";
+  EXPECT_EQ(game.TakerAt(button.Center()).widget, "ScreenSetting/exitLoadTransform")
+      << "the dialog's own buttons lie under it too";
+  ASSERT_FALSE(game.Until("ScreenMenu/continueButton", 15));
+}
+
 TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinued) {
   {
     Playtest game(Device());

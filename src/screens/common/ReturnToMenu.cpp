@@ -20,8 +20,8 @@ void LeaveRun(GUIScreen& popup, Widget& exitLoadTransform, std::function<void()>
   exitLoadTransform.SetActive(true);
   if (VerdantGame::IsAwake()) VerdantGame::Instance().HideSlide();
   Widget& panel = popup.panelScreenTransform ? *popup.panelScreenTransform : popup.Root();
-  // Nothing else may touch the popup now: the scene changes whatever happens.
-  popup.Root().acceptsTouches = false;
+  // The cover takes every touch from now on, the popup's own buttons and the game beneath it alike: the
+  // scene changes whatever happens.
   Reanimate(panel).To(panel.scale, Vec3(1), kHoldSeconds).To(panel.scale, Vec3(0, 0, 1), kShrinkSeconds);
   // Timed on the popup itself, so that nothing done to the panel meanwhile can delay or cancel the leaving.
   Animate(popup).Wait(kHoldSeconds + kShrinkSeconds).Then([leave = std::move(leave)] {
