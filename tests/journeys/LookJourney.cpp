@@ -50,7 +50,7 @@ void PrintTo(const Window& window, std::ostream* out) { *out << window.name; }
 class LookJourney : public journeys::ConsentedDevice, public testing::WithParamInterface<Window> {
  protected:
   /// Lets the screen grow in, then asks for its problems; a shot of it is written where shots are asked for.
-  void Look(Playtest& game, const std::string& what, double settle = 0.5) {
+  void Look(Playtest& game, const std::string& what, double settle = 0.35) {
     game.Wait(settle);
     ++looked;
     const playtest::State state = game.Inspect();
@@ -87,7 +87,7 @@ class LookJourney : public journeys::ConsentedDevice, public testing::WithParamI
   /// Closes the popup on top with the back key.
   static void Close(Playtest& game) {
     game.Back();
-    game.Wait(0.6);
+    game.Wait(0.4);
   }
 
   /// Opens a popup, looks at it, and closes it again.
@@ -146,7 +146,7 @@ class LookJourney : public journeys::ConsentedDevice, public testing::WithParamI
     std::set<std::string> hints;
     for (int shown = 0;
          shown < 3 * verdantOrb::DeviceAds::kHints && hints.size() < verdantOrb::DeviceAds::kHints; ++shown) {
-      game.Wait(1);  // The next card loads first.
+      game.Wait(0.6);  // The next card loads first.
       verdantOrb::AdmobController::Instance()->Show(0);
       ASSERT_EQ(game.Until("DeviceAdCard/closeButton", 2), std::nullopt);
       const std::string hint = KeyOf(game, "DeviceAdCard/hintTitle");
