@@ -1,3 +1,4 @@
+#include "core/localization/Plural.h"
 #include "core/localization/QLocalizationManager.h"
 #include "engine/files/SettingsStore.h"
 #include "engine/files/Xml.h"
@@ -113,6 +114,66 @@ TEST_F(LocalizationTest, TheManagerIsFoundOrMadeOncePerScene) {
   QLocalizationManager& placed = QLocalizationManager::Instance();
   EXPECT_EQ(placed.node.name, "Texts");
   EXPECT_EQ(placed.GetLocalText("storm"), "Storm");
+}
+
+TEST(PluralTest, EachLanguageHasItsFormsOfACount) {
+  using enum PluralForm;
+  struct Case {
+    int64_t count;
+    PluralForm english, russian;
+  };
+  const Case cases[] = {
+      {0, Many, Many},    {1, One, One},      {2, Many, Few},          {4, Many, Few},    {5, Many, Many},
+      {11, Many, Many},   {12, Many, Many},   {14, Many, Many},        {20, Many, Many},  {21, Many, One},
+      {22, Many, Few},    {25, Many, Many},   {101, Many, One},        {111, Many, Many}, {112, Many, Many},
+      {122, Many, Few},   {1001, Many, One},  {-1, One, One},          {-3, Many, Few},   {20000, Many, Many},
+      {21001, Many, One}, {24563, Many, Few}, {INT64_MIN, Many, Many},
+  };
+  for (const auto& [count, english, russian] : cases) {
+    EXPECT_EQ(PluralFormOf("EN", count), english) << count;
+    EXPECT_EQ(PluralFormOf("DE", count), english) << count;
+    EXPECT_EQ(PluralFormOf("RU", count), russian) << count;
+    EXPECT_EQ(PluralFormOf("FR", count), english) << count;
+  }
+}
+
+TEST_F(LocalizationTest, ACountReadsItsWordInItsFormWithGroupedDigits) {
+  WriteTable("Ui", R"(
+    <coin_one EN="{0} coin" RU="{0} moneta" DE="{0} Muenze"/>
+    <coin_few EN="{0} coins" RU="{0} monety" DE="{0} Muenzen"/>
+    <coin_many EN="{0} coins" RU="{0} monet" DE="{0} Muenzen"/>
+    <times EN="x{0}" RU="x{0}" DE="x{0}"/>
+    <pcs EN="pcs" RU="sht" DE="Stk"/>)");
+  QTextSource& source = Source();
+  source.runtimeLanguageDefinition = false;
+  const std::string nbsp = "\u00A0";
+  struct Case {
+    const char* language;
+    const char* key;
+    int64_t count;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"EN", "coin", 1, "1 coin"},
+      {"EN", "coin", 2, "2 coins"},
+      {"DE", "coin", 1, "1 Muenze"},
+      {"DE", "coin", 0, "0 Muenzen"},
+      {"RU", "coin", 1, "1 moneta"},
+      {"RU", "coin", 2, "2 monety"},
+      {"RU", "coin", 5, "5 monet"},
+      {"RU", "coin", 11, "11 monet"},
+      {"RU", "coin", 21, "21 moneta"},
+      {"RU", "coin", 111, "111 monet"},
+      {"RU", "coin", 21001, "21" + nbsp + "001 moneta"},
+      {"EN", "coin", 1234567, "1" + nbsp + "234" + nbsp + "567 coins"},
+      {"RU", "times", 20000, "x20" + nbsp + "000"},  // A key without forms serves every count.
+      {"DE", "pcs", 3, "3 Stk"},                     // A word without a place for the number follows it.
+      {"EN", "missing", 7, "7"},
+  };
+  for (const auto& [language, key, count, text] : cases) {
+    source.ChangeLanguage(language);
+    EXPECT_EQ(CountText(source, key, count), text) << language << " " << key << " " << count;
+  }
 }
 
 /// The tables that ship with the game.

@@ -38,8 +38,6 @@ TEST(StringParserTest, MoneyIsGroupedByThreesWithoutOuterSpaces) {
 }
 
 TEST(StringParserTest, NumberForms) {
-  EXPECT_EQ(StringParser::GetFloatFormat(3.14f), "3.1");
-  EXPECT_EQ(StringParser::GetFloatFormat(2.96f), "3.0");
   EXPECT_EQ(StringParser::GetOdometerStringFormat(0), "000000");
   EXPECT_EQ(StringParser::GetOdometerStringFormat(42), "000042");
   EXPECT_EQ(StringParser::GetOdometerStringFormat(1234567), "1234567");
@@ -49,10 +47,28 @@ TEST(StringParserTest, NumberForms) {
   EXPECT_EQ(StringParser::GetPercentString(-1, 0.125f), "");
 }
 
-TEST(StringParserTest, DateIsTheLocalCalendarDay) {
+TEST(StringParserTest, DatesAndDecimalsAreWrittenAsTheLanguageWritesThem) {
   // Noon UTC, so that the day is the same in every time zone but the farthest.
   const auto noon = engine::DateTime::FromUnixSeconds(1'894'708'800);
-  EXPECT_EQ(StringParser::GetDate(noon), "01/15/2030");
+  struct Case {
+    const char* language;
+    const char* date;
+    const char* pi;
+    const char* almostThree;
+    const char* negative;
+  };
+  const Case cases[] = {
+      {"EN", "01/15/2030", "3.1", "3.0", "-0.5"},
+      {"RU", "15.01.2030", "3,1", "3,0", "-0,5"},
+      {"DE", "15.01.2030", "3,1", "3,0", "-0,5"},
+      {"FR", "01/15/2030", "3.1", "3.0", "-0.5"},
+  };
+  for (const auto& [language, date, pi, almostThree, negative] : cases) {
+    EXPECT_EQ(StringParser::GetDate(noon, language), date) << language;
+    EXPECT_EQ(StringParser::GetFloatFormat(3.14f, language), pi) << language;
+    EXPECT_EQ(StringParser::GetFloatFormat(2.96f, language), almostThree) << language;
+    EXPECT_EQ(StringParser::GetFloatFormat(-0.46f, language), negative) << language;
+  }
 }
 
 }  // namespace

@@ -204,8 +204,12 @@ std::optional<std::string> FaultOf(const XmlElement& element) {
       return fmt::format("{} is filler", code);
     }
   }
-  // Every Russian text is written in Russian, not left in English.
-  if (element.Find("RU")->find("\xD0") == std::string::npos &&
+  // Every Russian text is written in Russian, not left in English; a text of marks and numbers alone
+  // ("×{0}") is the same in every language.
+  static const std::regex kLetter("[A-Za-z]");
+  const bool hasWords =
+      std::regex_search(std::regex_replace(*english, std::regex(R"(\{\d+\})"), ""), kLetter);
+  if (hasWords && element.Find("RU")->find("\xD0") == std::string::npos &&
       element.Find("RU")->find("\xD1") == std::string::npos) {
     return "RU has no Russian letter";
   }
@@ -216,6 +220,14 @@ class TextsTest : public testing_support::EngineTest {
  protected:
   std::vector<XmlElement> elements = LoadTables();
   std::map<std::string, const XmlElement*> texts = ByKey(elements);
+
+  /// The key itself, or for a counted text the element of its first form.
+  const XmlElement* Find(const std::string& key) const {
+    for (const std::string& name : {key, key + "_one"}) {
+      if (const auto found = texts.find(name); found != texts.end()) return found->second;
+    }
+    return nullptr;
+  }
 };
 
 TEST_F(TextsTest, EveryKeyInUseIsThereInEveryLanguageWithTheSamePlaceholders) {
@@ -228,10 +240,10 @@ TEST_F(TextsTest, EveryKeyInUseIsThereInEveryLanguageWithTheSamePlaceholders) {
     collect(uses);
     EXPECT_THAT(uses, testing::Not(testing::IsEmpty())) << "no key found in the " << what;
     for (const Use& use : uses) {
-      const auto found = texts.find(use.key);
-      if (found == texts.end()) {
+      const XmlElement* found = Find(use.key);
+      if (!found) {
         ADD_FAILURE() << use.where << ": no table has the key \"" << use.key << "\"";
-      } else if (const auto fault = FaultOf(*found->second)) {
+      } else if (const auto fault = FaultOf(*found)) {
         ADD_FAILURE() << use.where << ": \"" << use.key << "\": " << *fault;
       }
     }
@@ -249,6 +261,29 @@ TEST_F(TextsTest, EveryKeyThatCodePutsTogetherHasItsRule) {
   for (const auto& [format, keys] : BuiltKeyRules()) {
     EXPECT_TRUE(usedFormats.contains(format)) << "no code puts \"" << format << "\" together any more";
   }
+}
+
+// A count reads its word in the form for that count, so a counted text has every form, each with the
+// place of the number.
+TEST_F(TextsTest, EveryCountedTextHasEachFormWithItsNumber) {
+  int counted = 0;
+  for (const auto& [key, element] : texts) {
+    if (!key.ends_with("_one")) continue;
+    ++counted;
+    const std::string word = key.substr(0, key.size() - 4);
+    for (const char* form : {"_one", "_few", "_many"}) {
+      const auto found = texts.find(word + form);
+      if (found == texts.end()) {
+        ADD_FAILURE() << "\"" << word << "\" has no form " << form;
+        continue;
+      }
+      for (const char* code : kCodes) {
+        const std::string* text = found->second->Find(code);
+        EXPECT_TRUE(text && text->find("{0}") != std::string::npos) << word << form << " " << code;
+      }
+    }
+  }
+  EXPECT_GT(counted, 0);
 }
 
 TEST_F(TextsTest, EveryTextOfTheTablesCanBeShownAsItStands) {

@@ -58,30 +58,27 @@ TEST_F(ConsentJourney, TheBackKeyQuitsWithoutStoringConsent) {
   EXPECT_EQ(again.Inspect().scene, "consent");
 }
 
-TEST_F(ConsentJourney, TheWindowSpeaksTheDevicesLanguageAndLinksToTheShippedPolicy) {
+TEST_F(ConsentJourney, TheWindowSpeaksTheDevicesLanguageAndLinksToThePolicyInIt) {
   const struct {
     const char* locale;
     const char* button;
-  } cases[] = {{"en", "OK, let us begin"},
-               {"de", "OK, los geht es"},
-               {"ru", "Хорошо, начнём"},
-               {"fr", "OK, let us begin"}};
+    const char* page;
+  } cases[] = {{"en", "OK, let’s begin", "text/privacy.html"},
+               {"de", "OK, los geht’s", "text/privacy.de.html"},
+               {"ru", "Хорошо, начнём", "text/privacy.ru.html"},
+               {"fr", "OK, let’s begin", "text/privacy.html"}};
   for (const auto& each : cases) {
     Playtest game(Device(each.locale));
     game.Wait(1);
     EXPECT_EQ(TextOf(game, "PolicyWindow/okButton"), each.button) << each.locale;
-    EXPECT_THAT(TextOf(game, "PolicyWindow/mainText"), HasSubstr("<link=text/privacy.html>")) << each.locale;
+    const auto* text = dynamic_cast<engine::Label*>(game.Find("PolicyWindow/mainText"));
+    ASSERT_TRUE(text);
+    ASSERT_FALSE(text->Links().empty());
+    game.Tap(text->Links()[0].area.Center());
+    ASSERT_EQ(game.Device().openedUrls.size(), 1u) << each.locale;
+    EXPECT_THAT(game.Device().openedUrls[0], testing::EndsWith(std::string("/") + each.page)) << each.locale;
+    EXPECT_EQ(game.Inspect().scene, "consent");
   }
-
-  Playtest game(Device());
-  game.Wait(1);
-  const auto* text = dynamic_cast<engine::Label*>(game.Find("PolicyWindow/mainText"));
-  ASSERT_TRUE(text);
-  ASSERT_FALSE(text->Links().empty());
-  game.Tap(text->Links()[0].area.Center());
-  ASSERT_EQ(game.Device().openedUrls.size(), 1u);
-  EXPECT_THAT(game.Device().openedUrls[0], testing::EndsWith("/text/privacy.html"));
-  EXPECT_EQ(game.Inspect().scene, "consent");
 }
 
 TEST_F(ConsentJourney, AScreenshotIsDrawnWithoutADisplay) {

@@ -6,6 +6,7 @@
 #include "core/data/DataManager.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Image.h"
+#include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
 #include "planet/view/Planet3D.h"
 #include "playtest/Playtest.h"
@@ -212,7 +213,34 @@ TEST_F(DefenseJourney, TheDefencesSpeakTheChosenLanguage) {
   EXPECT_THAT(TextOf(game, "ScreenTopBar/countDayText"), testing::EndsWith(" T."));
   OpenDefencePopup(game);
   EXPECT_EQ(TextOf(game, "ScreenInfoDefense/titleText"), "Satelliten");
-  EXPECT_EQ(TextOf(game, "ScreenInfoDefense/titleStateText"), "Stufe 1");
+  EXPECT_EQ(TextOf(game, "ScreenInfoDefense/titleStateText"), "Phase 1");
+  EXPECT_THAT(DefenceProblems(game), testing::IsEmpty());
+
+  // The days to the next stage take the form their number asks for.
+  using verdantOrb::TypeLanguageEnum;
+  const struct {
+    TypeLanguageEnum language;
+    int days;
+    const char* text;
+  } cases[] = {
+      {TypeLanguageEnum::German, 1, "Nächste Phase in 1 Tag"},
+      {TypeLanguageEnum::German, 2, "Nächste Phase in 2 Tagen"},
+      {TypeLanguageEnum::English, 1, "Next stage in 1 day"},
+      {TypeLanguageEnum::English, 21, "Next stage in 21 days"},
+      {TypeLanguageEnum::Russian, 1, "Следующий этап через 1 день"},
+      {TypeLanguageEnum::Russian, 3, "Следующий этап через 3 дня"},
+      {TypeLanguageEnum::Russian, 11, "Следующий этап через 11 дней"},
+      {TypeLanguageEnum::Russian, 21, "Следующий этап через 21 день"},
+  };
+  DataManager& store = DataManager::Instance();
+  const int length = 150;  // The first part of the first stage.
+  for (const auto& [language, days, text] : cases) {
+    store.SetLanguage(language, true);
+    store.SetPartStateDefense(store.LastDay() - length + days, Saved().StateDefense, Saved().PartNextDefense);
+    verdantOrb::VerdantGame::Instance().DefensePlanetController().UpdateInformationProgress();
+    game.Wait(0.1);
+    EXPECT_EQ(TextOf(game, "ScreenInfoDefense/infoNextStateText"), text);
+  }
   EXPECT_THAT(DefenceProblems(game), testing::IsEmpty());
 }
 

@@ -47,6 +47,13 @@ TEST_F(MenuJourney, SettingsChangeSoundAndLanguageAndKeepThemAfterARestart) {
 
     ASSERT_FALSE(game.Tap("ScreenSetting/germanButton"));
     EXPECT_EQ(TextOf(game, "ScreenSetting/titleText"), "Einstellungen");
+    // The privacy page opens in the language just chosen.
+    ASSERT_FALSE(game.Tap("ScreenSetting/privatePolicyButton"));
+    ASSERT_FALSE(game.Tap("ScreenSetting/russianButton"));
+    ASSERT_FALSE(game.Tap("ScreenSetting/privatePolicyButton"));
+    EXPECT_THAT(game.Device().openedUrls, testing::ElementsAre(testing::EndsWith("/text/privacy.de.html"),
+                                                               testing::EndsWith("/text/privacy.ru.html")));
+    ASSERT_FALSE(game.Tap("ScreenSetting/germanButton"));
     ASSERT_FALSE(game.Tap("ScreenSetting/settingCloseButton"));
     game.Wait(0.5);
     EXPECT_EQ(game.Inspect().gameState, "MainMenu");

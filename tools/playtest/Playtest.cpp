@@ -30,6 +30,8 @@ using engine::Widget;
 
 constexpr float kShownAlpha = 0.01f;
 constexpr int kDragFrames = 12;
+/// No text is read smaller than this, in canvas units, however a label shrinks it to fit.
+constexpr float kLeastTextSize = 13;
 
 bool IsShown(const Widget& widget) {
   return widget.IsActiveInTree() && widget.EffectiveAlpha() > kShownAlpha;
@@ -385,6 +387,8 @@ State Playtest::Inspect() {
         if (const auto* label = dynamic_cast<const engine::Label*>(&widget)) {
           const engine::TextLayout& laid = label->Laid();
           if (laid.overflows) problem("the text does not fit");
+          if (!label->Text().empty() && laid.size < kLeastTextSize - 0.01f)
+            problem(fmt::format("the text shrinks to {:.1f} units, below {}", laid.size, kLeastTextSize));
           if (label->IsKeyMissing()) problem(fmt::format("no table has the text key \"{}\"", label->Key()));
           for (const char32_t code : laid.missingGlyphs)
             problem(fmt::format("no glyph for {}", Describe(code)));

@@ -75,6 +75,8 @@ struct State {
   /// What the object pools have out, in the order each pool made them.
   std::vector<FlyingObject> flying;
   std::vector<WidgetState> widgets;
+  /// A cut or overflowing text, one smaller than 13 units, a missing key, glyph or picture, a control too
+  /// small to tap or outside the safe area.
   std::vector<std::string> problems;
   /// The live profile as it would be saved, once a profile store runs.
   std::optional<std::string> profile;

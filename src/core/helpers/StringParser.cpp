@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/localization/QLocalizationManager.h"
 #include "engine/base/Math.h"
 
 namespace verdantOrb::StringParser {
@@ -23,6 +24,24 @@ Span SpanOf(float seconds) {
           .minutes = static_cast<int>(total / 60'000 % 60),
           .seconds = static_cast<int>(total / 1000 % 60),
           .milliseconds = static_cast<int>(total % 1000)};
+}
+
+/// How a language writes numbers and dates.
+struct Culture {
+  char decimalMark;
+  bool isDayFirst;
+};
+
+/// Russian and German write a decimal comma and the day first; any other code is read as English.
+Culture CultureOf(std::string_view languageCode) {
+  if (languageCode == "RU" || languageCode == "DE") return {.decimalMark = ',', .isDayFirst = true};
+  return {.decimalMark = '.', .isDayFirst = false};
+}
+
+std::string CurrentLanguage() {
+  auto& texts = QTools::QLocalizationManager::Instance();
+  texts.Init(false);
+  return texts.Language();
 }
 
 /// The magnitude of any 64-bit value, INT64_MIN included.
@@ -50,12 +69,22 @@ std::string GetMoneyStringFormat(int64_t money) {
   return grouped;
 }
 
-std::string GetFloatFormat(float value) { return fmt::format("{:.1f}", value); }
+std::string GetFloatFormat(float value, std::string_view languageCode) {
+  std::string text = fmt::format("{:.1f}", value);
+  std::ranges::replace(text, '.', CultureOf(languageCode).decimalMark);
+  return text;
+}
 
-std::string GetDate(engine::DateTime date) {
+std::string GetFloatFormat(float value) { return GetFloatFormat(value, CurrentLanguage()); }
+
+std::string GetDate(engine::DateTime date, std::string_view languageCode) {
   const engine::CalendarDate day = date.LocalDate();
+  if (CultureOf(languageCode).isDayFirst)
+    return fmt::format("{:02}.{:02}.{:04}", day.day, day.month, day.year);
   return fmt::format("{:02}/{:02}/{:04}", day.month, day.day, day.year);
 }
+
+std::string GetDate(engine::DateTime date) { return GetDate(date, CurrentLanguage()); }
 
 std::string GetOdometerStringFormat(int64_t value) {
   return fmt::format("{}{:06}", value < 0 ? "-" : "", Magnitude(value));

@@ -1,8 +1,10 @@
-// The shared text forms of times, money, one-decimal numbers and dates, in one culture for all of them.
+// The shared text forms of times, money, one-decimal numbers and dates. Numbers and dates follow the language
+// of the texts (its code, such as "DE"); times and money read the same in every language.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/time/DateTime.h"
 
@@ -13,9 +15,14 @@ namespace verdantOrb::StringParser {
 std::string GetTimeString(float seconds, bool isNeedMilli = false);
 /// The digits in groups of three, separated by single spaces: "1 234 567".
 std::string GetMoneyStringFormat(int64_t money);
-/// One digit after the point, rounded: "3.1".
+/// One digit after the language's decimal mark, rounded: "3.1" in English, "3,1" in Russian and German.
+std::string GetFloatFormat(float value, std::string_view languageCode);
+/// In the language of the texts shown.
 std::string GetFloatFormat(float value);
-/// The local calendar date as "MM/dd/yyyy".
+/// The local calendar date in the language's short form: "01/15/2030" in English, "15.01.2030" in Russian
+/// and German.
+std::string GetDate(engine::DateTime date, std::string_view languageCode);
+/// In the language of the texts shown.
 std::string GetDate(engine::DateTime date);
 /// At least six digits, with leading zeros: "000042".
 std::string GetOdometerStringFormat(int64_t value);

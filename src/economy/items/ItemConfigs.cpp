@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/data/DataManager.h"
+#include "core/localization/Plural.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/numbers/BigNumber.h"
 #include "economy/items/ItemLogic.h"
@@ -62,7 +63,8 @@ InfoCanUseItem ItemDayConfig::CanUse(int, ItemsController&) const {
 }
 
 std::string ItemDayConfig::GetStartText(int level) const {
-  return Format(Text(keyStartText), LevelRow(level).CountDayEnd);
+  return QTools::CountText(QTools::QLocalizationManager::Instance(), keyStartText,
+                           LevelRow(level).CountDayEnd);
 }
 
 #define VERDANT_DAY_ITEM(Name)                                                                         \

@@ -74,7 +74,7 @@ class ItemTableConfig : public ItemBasicConfig {
 class ItemDayConfig : public ItemTableConfig<ItemDayLevel> {
  public:
   InfoCanUseItem CanUse(int level, ItemsController& controller) const override;
-  /// `keyStartText` formatted with the days.
+  /// `keyStartText` in its form for the days.
   std::string GetStartText(int level) const override;
 };
 

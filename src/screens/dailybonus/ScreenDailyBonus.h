@@ -26,7 +26,8 @@ class ScreenDailyBonus : public GUIScreen {
 
   const std::vector<ItemDailyReward*>& Items() const { return items; }
 
-  std::string keyCount = "Pieces";
+  /// The amount of a currency or of spins; boxes and items show their names.
+  std::string keyCount = "amount";
   std::string buttonClickGetAudioClip = "reward";
 
  private:

@@ -24,15 +24,6 @@ constexpr float kFinalRowWidth = 58;
 /// A stage not reached yet shows its icon faded.
 constexpr float kAheadIconAlpha = 0.45f;
 
-/// A text of the tables with its placeholder filled; a translation with a broken placeholder shows as it is.
-std::string FormatText(const std::string& text, int value) {
-  try {
-    return fmt::format(fmt::runtime(text), value);
-  } catch (const fmt::format_error&) {
-    return text;
-  }
-}
-
 const DefenseStateData& SavedStage() { return *DataManager::Instance().VerdantOrbData()->DefenseStateData; }
 
 }  // namespace
@@ -141,8 +132,7 @@ void ScreenInfoDefense::UpdateInformationDefense() {
 }
 
 void ScreenInfoDefense::ShowNextStateText() {
-  ShowText(infoNextStateText,
-           isEndUpdate ? Localised(keyEndState) : FormatText(Localised(keyNextState), countDayNext));
+  ShowText(infoNextStateText, isEndUpdate ? Localised(keyEndState) : CountOf(countDayNext, keyNextState));
 }
 
 void ScreenInfoDefense::OnProgressChange(PartDefenseEnum /*currentPart*/, float value, int countDay) {

@@ -1,6 +1,7 @@
 #include "screens/menu/ScreenSetting.h"
 
 #include "core/game/GameManager.h"
+#include "core/localization/LocalisedPage.h"
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
 #include "core/screens/PopupPacing.h"
@@ -71,7 +72,9 @@ void ScreenSetting::OnStart() {
   };
   bind(settingSoundButton, [this] { ChangeSound(); });
   bind(settingMusicButton, [this] { ChangeMusic(); });
-  bind(privatePolicyButton, [this] { OpenLink(privacyUrl); });
+  bind(privatePolicyButton, [this] {
+    OpenLink(QTools::LocalisedPage(privacyUrl, QTools::QLocalizationManager::Instance().Language()));
+  });
   bind(settingCloseButton, [this] { Close(); });
   bind(moreGameButton, [this] { OpenLink(moreGameGPlayUrl); });
   bind(rateUsButton, [this] { RateUsShow(); });

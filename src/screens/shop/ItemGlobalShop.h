@@ -29,7 +29,8 @@ class ItemGlobalShop : public Component, public ILanguageListener {
   bool isShortDescription = false;
   std::string buttonClickAudioClip = "click";
   std::string keyBuy = "Buy";
-  std::string keyCountValue = "Pieces";
+  /// The amount of a currency or of spins: every product but a box.
+  std::string keyCountValue = "amount";
 
  protected:
   void OnDestroy() override;

@@ -28,7 +28,8 @@ class ScreenInfoMode : public GUIScreen {
   void EndEffect() override { Sounds().Play(openScreenAudioClip); }
   void BackButton() override { ClosePopup(); }
 
-  std::string keyCountValue = "Pieces";
+  /// The amount of a currency or of spins: every product but a box.
+  std::string keyCountValue = "amount";
 
  private:
   Image& imageItem;

@@ -1,10 +1,12 @@
-// The texts the economy's screens share: a localised key, and the "{0} {1}" pairs of a count and a word.
+// The texts the economy's screens share: a localised key, and a count with its word in the form the count
+// asks for.
 #pragma once
 
 #include <string>
 
 #include <fmt/format.h>
 
+#include "core/localization/Plural.h"
 #include "core/localization/QLocalizationManager.h"
 
 namespace verdantOrb {
@@ -13,10 +15,9 @@ inline std::string Localised(const std::string& key) {
   return QTools::QLocalizationManager::Instance().GetLocalText(key);
 }
 
-/// "{0} {1}" of a value and the localised word.
-template <class T>
-std::string CountOf(const T& value, const std::string& keyWord) {
-  return fmt::format("{} {}", value, Localised(keyWord));
+/// The count and the word of the key in its form for the count: "1 coin", "5 монет".
+inline std::string CountOf(int64_t count, const std::string& keyWord) {
+  return QTools::CountText(QTools::QLocalizationManager::Instance(), keyWord, count);
 }
 
 }  // namespace verdantOrb

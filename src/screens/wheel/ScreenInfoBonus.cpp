@@ -72,7 +72,7 @@ void ScreenInfoBonus::ShowDisplay(RewardTypeEnum type, int count) {
   if (!display) return;
   titleText.SetText(CountOf(count, display->keyTitle));
   messageText.SetText(Localised(display->keyDescription));
-  statusText.SetText(CountOf(count, keyCountValue));
+  statusText.SetText(CountOf(count, keyAmount));
   ShowSprite(iconImage, display->icon);
 }
 

@@ -27,6 +27,8 @@ class ScreenInfoBonus : public GUIScreen {
   bool GetReward() const { return getReward; }
 
   std::string keyCountValue = "Pieces";
+  /// The amount of a currency or of spins, under a title that names it.
+  std::string keyAmount = "amount";
   std::string keyLvl = "lvl";
 
  private:

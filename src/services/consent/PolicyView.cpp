@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/localization/LocalisedPage.h"
 #include "engine/host/Host.h"
 
 namespace verdantOrb::PolicyPopup {
@@ -41,8 +42,11 @@ void PolicyView::Init(PolicyViewOrientation orientation, const PolicyViewStyle& 
 
   if (window->headerText) window->headerText->SetText(textSource.GetLocalText("header_text"));
   if (window->mainText) {
+    // The page is read in the language of the window's texts.
+    textSource.Init(false);
     window->mainText->SetText(MainText(language, textSource.GetLocalText("main_text"),
-                                       textSource.GetLocalText("main_text_policy"), urlLink));
+                                       textSource.GetLocalText("main_text_policy"),
+                                       QTools::LocalisedPage(urlLink, textSource.Language())));
   }
   if (window->okText) window->okText->SetText(textSource.GetLocalText("button_ok"));
   if (window->okButton) {
