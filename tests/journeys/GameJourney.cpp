@@ -26,6 +26,16 @@ class GameJourney : public journeys::ConsentedDevice {
     ASSERT_FALSE(game.Until("ScreenModificators/Mod1/upgradeButton", 10));
   }
 
+  /// Into a new game, then its settings, whose menu button is tapped to leave the run.
+  static void LeaveANewGameBySettings(Playtest& game) {
+    StartNewGame(game);
+    DismissAward(game);
+    ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+    ASSERT_FALSE(game.Until("ScreenSetting/menuButton", 3));
+    game.Wait(0.5);
+    ASSERT_FALSE(game.Tap("ScreenSetting/menuButton"));
+  }
+
   /// How often the analytics log of the device holds the event.
   int Reported(const std::string& event) const {
     std::ifstream log(dataFolder.path / "analytics.jsonl");
@@ -92,12 +102,7 @@ TEST_F(GameJourney, TheBackKeyDoesNothingWhileALoadingViewCoversTheScreens) {
 
 TEST_F(GameJourney, AQuitDialogLeftUpAsTheRunIsLeftDoesNotStopTheMenusTime) {
   Playtest game(Device());
-  StartNewGame(game);
-  DismissAward(game);
-  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
-  ASSERT_FALSE(game.Until("ScreenSetting/menuButton", 3));
-  game.Wait(0.5);
-  ASSERT_FALSE(game.Tap("ScreenSetting/menuButton"));
+  LeaveANewGameBySettings(game);
   game.Back();  // closes the settings; the run is left all the same, 2.7 s after the tap
   game.Wait(2.35);
   game.Back();  // over the menu screen shown for the leaving, in its last half second: the quit dialog
@@ -110,12 +115,7 @@ TEST_F(GameJourney, AQuitDialogLeftUpAsTheRunIsLeftDoesNotStopTheMenusTime) {
 
 TEST_F(GameJourney, LeavingTheRunHidesTheDialogUnderTheLoadingSky) {
   Playtest game(Device());
-  StartNewGame(game);
-  DismissAward(game);
-  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
-  ASSERT_FALSE(game.Until("ScreenSetting/menuButton", 3));
-  game.Wait(0.5);
-  ASSERT_FALSE(game.Tap("ScreenSetting/menuButton"));
+  LeaveANewGameBySettings(game);
   const engine::Rect button = game.Find("ScreenSetting/menuButton")->ScreenArea();
   game.Wait(1);
   const playtest::State leaving = game.Inspect();
