@@ -248,6 +248,7 @@ void BuildGame(Node& root) {
   auto* topBar = screens.FoundScreen<ScreenTopBar>();
   if (auto* bottomBar = screens.FoundScreen<ScreenBottomBar>(); topBar && bottomBar)
     topBar->Bind(*bottomBar, place.view);
+  if (auto* gameScreen = screens.FoundScreen<ScreenGame>()) gameScreen->Bind(place.view);
   game.SetPlanet(loading.LoadPlanet());
   if (Planet3D* planet = loading.LoadPlanet()) game.SetWeapons(BuildWeapons(root, *planet));
   ConnectGameTutorial(game);

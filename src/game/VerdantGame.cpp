@@ -95,6 +95,7 @@ void VerdantGame::StartRunIfNew(StateDefenseEnum firstDefenseStage) {
 
 void VerdantGame::SetWeapons(const WeaponsRig& rig) {
   const WeaponsLook& look = *WeaponsLook::Shared();
+  rig.scene.targets.bonuses = bonusStatisticsController;
   if (planet) gunController.SetTargets(*planet, clickerController, bonusStatisticsController, rig.pool);
   gunController.SetMounts(rig.gunMount, look.gunAwayPoint, rig.laserGun, look.laserAwayPoint);
 }

@@ -291,5 +291,34 @@ TEST_F(WeaponsTest, APlasmaShotHitsThePlanetOnceAndTheShieldTakesIt) {
   EXPECT_FLOAT_EQ(store.MainParameter(), main + 1500) << "the bubble stands between the beam and the planet";
 }
 
+TEST_F(WeaponsTest, ARocketsHitGoesToTheGunThatFiredItAndToNoneOnceThatGunIsGone) {
+  store.VerdantOrbData()->WinParameter = 1e9f;
+  store.PlayerData()->InfoGunData->LvlGun = 2;
+  gun.Init(config);
+  gun.DisplayGun();
+  // Another gun in the scene is no gun of this model's.
+  Spawn<GunController>();
+  RunSeconds(0.6);
+  store.AddBullet(5);
+  const float main = store.MainParameter();
+  const auto rocketsOut = [this] {
+    return std::ranges::count_if(rig->pool.TakenObjects(), [](const ObjectsPool::Taken& taken) {
+      return taken.poolType == PoolType::Bullet && taken.object.Get<RocketPlayerBullet>()->IsActivity;
+    });
+  };
+  clicker.ClickShoot();
+  RunSeconds(2);
+  EXPECT_FLOAT_EQ(store.MainParameter(), main + 1500);
+
+  clicker.ClickShoot();
+  RunSeconds(0.2);
+  ASSERT_EQ(rocketsOut(), 1);
+  gun.node.Destroy();
+  RunSeconds(RocketPlayerBullet::kLifeSeconds);
+  EXPECT_FLOAT_EQ(store.MainParameter(), main + 1500) << "the gun is gone, and so is its hit";
+  EXPECT_EQ(rocketsOut(), 0);
+  EXPECT_THAT(rig->pool.TakenObjects(), testing::IsEmpty()) << "the rocket and the mark went back";
+}
+
 }  // namespace
 }  // namespace verdantOrb::testing_rules

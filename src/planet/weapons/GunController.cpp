@@ -7,6 +7,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/SavedDate.h"
 #include "engine/Engine.h"
+#include "planet/pool/ObjectsPool.h"
 #include "planet/view/Planet3D.h"
 #include "services/achievements/AchievementsController.h"
 #include "services/analytics/GameAnalytics.h"
@@ -32,20 +33,20 @@ float Grown(float base, float factor, int times) {
 
 }  // namespace
 
-GunController::GunController() { BecomeInstance(); }
-
 void GunController::SetTargets(Planet3D& planetView, ClickerController& clickerController,
                                BonusStatisticsController& bonusController, ObjectsPool& weaponsPool) {
   planet = &planetView;
   clicker = &clickerController;
   bonuses = &bonusController;
   pool = &weaponsPool;
+  HandOver();
 }
 
 void GunController::SetRules(ClickerController& clickerController,
                              BonusStatisticsController& bonusController) {
   clicker = &clickerController;
   bonuses = &bonusController;
+  HandOver();
 }
 
 void GunController::SetMounts(Node& gunMount, Vec3 gunAway, LaserGunObject& laser, Vec3 laserAway) {
@@ -53,6 +54,18 @@ void GunController::SetMounts(Node& gunMount, Vec3 gunAway, LaserGunObject& lase
   gunAwayPoint = gunAway;
   laserGun = &laser;
   laserAwayPoint = laserAway;
+  HandOver();
+}
+
+ShotTargets GunController::Targets() {
+  return {planet, bonuses, pool, [gun = Handle<GunController>(*this)] {
+            if (gun) gun->HitPlanet();
+          }};
+}
+
+void GunController::HandOver() {
+  if (GunObject* model = currentGunObject.Get()) model->targets = Targets();
+  if (laserGun) laserGun->targets = Targets();
 }
 
 void GunController::Init(GunInfoConfig config) {
@@ -231,9 +244,11 @@ Routine GunController::Shoot(Vec3 target) {
     TurnModel(rocket ? rocket->WorldPosition() : target);
     co_await Seconds(kTurnSeconds);
     if (GunObject* model = currentGunObject.Get()) {
-      model->Shoot(target, [this, target] {
-        TurnModel(target);
-        CanShoot(true);
+      // The model may outlive this controller, and its clip calls this back later.
+      model->Shoot(target, [gun = Handle<GunController>(*this), target] {
+        if (!gun) return;
+        gun->TurnModel(target);
+        gun->CanShoot(true);
       });
     }
   } else {
@@ -289,6 +304,7 @@ Vec3 GunController::AwayOf(Vec3 worldPoint, const Node& model) const {
 void GunController::MakeModel() {
   if (!gunTransform) return;
   GunObject& model = GunObject::Spawn(*gunTransform, gunInfo.GunObject);
+  model.targets = Targets();
   model.node.position = AwayOf(gunAwayPoint, model.node);
   // Parked out of view, it is not drawn.
   model.node.SetActive(false);
@@ -306,12 +322,14 @@ void GunController::DisplayGun() {
     Node& old = model->node;
     Tweens().Stop(old);
     old.position = Vec3(0);
-    Animate(old).To(old.position, AwayOf(gunAwayPoint, old), kSlideSeconds).Then([this, &old] {
+    // The slides belong to the model, which may outlive this controller.
+    Animate(old).To(old.position, AwayOf(gunAwayPoint, old), kSlideSeconds).Then([gun = Handle(*this), &old] {
       old.Destroy();
-      currentGunObject = nullptr;
-      MakeModel();
-      isHideGun = true;
-      DisplayGun();
+      if (!gun) return;
+      gun->currentGunObject = nullptr;
+      gun->MakeModel();
+      gun->isHideGun = true;
+      gun->DisplayGun();
     });
     return;
   }
@@ -322,10 +340,11 @@ void GunController::DisplayGun() {
   body.position = AwayOf(gunAwayPoint, body);
   Animate(body).Over(
       kSlideSeconds,
-      [this, &body, from = body.position](float t) {
+      [gun = Handle(*this), &body, from = body.position](float t) {
         body.position = glm::mix(from, Vec3(0), t);
-        if (planet) body.LookAt(planet->node.WorldPosition());
-        CanShoot(true);
+        if (!gun) return;
+        if (gun->planet) body.LookAt(gun->planet->node.WorldPosition());
+        gun->CanShoot(true);
       },
       Tween::kDefaultEase);
   isHideGun = false;

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "core/data/DataListeners.h"
-#include "core/helpers/Singleton.h"
 #include "planet/weapons/GunInfoConfig.h"
 #include "planet/weapons/GunObjects.h"
 #include "simulation/clock/IDayIncome.h"
@@ -30,13 +29,12 @@ class IGunInfoListener : public Listener {
   virtual void OnCanShoot(bool canShoot) = 0;
 };
 
-class GunController : public Singleton<GunController>, public IPlanetGun, public IBulletListener {
+/// A component of the game root, which hands it what it reaches; it hands its models on what they reach.
+class GunController : public Component, public IPlanetGun, public IBulletListener {
  public:
   /// Of the slides of the gun and of the laser, and of the gun's turns.
   static constexpr float kSlideSeconds = 0.5f;
   static constexpr float kTurnSeconds = 0.1f;
-
-  GunController();
 
   /// What the gun reaches in the scene; before Init.
   void SetTargets(Planet3D& planet, ClickerController& clicker, BonusStatisticsController& bonuses,
@@ -95,8 +93,6 @@ class GunController : public Singleton<GunController>, public IPlanetGun, public
   GunObject* CurrentGunObject() const { return currentGunObject.Get(); }
   LaserGunObject* LaserGun() const { return laserGun; }
   Planet3D* Planet() const { return planet; }
-  ObjectsPool* Pool() const { return pool; }
-  BonusStatisticsController* Bonuses() const { return bonuses; }
 
   /// What the game's weapons show now; the game root answers.
   std::function<ShooterMode()> currentShooterMode = [] { return ShooterMode::Default; };
@@ -123,6 +119,11 @@ class GunController : public Singleton<GunController>, public IPlanetGun, public
   void TurnModel(Vec3 point);
   Vec3 AwayOf(Vec3 worldPoint, const Node& model) const;
   void MakeModel();
+  /// What the models and their shots reach: the planet, the bonuses and the pool, and the hit, which
+  /// holds this gun by a handle since a shot may outlive it.
+  ShotTargets Targets();
+  /// Hands the targets to the model and the laser gun of now.
+  void HandOver();
 
   GunInfoConfig gunInfoConfig;
   GunInfo gunInfo;

@@ -3,10 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "planet/pool/ObjectsPool.h"
 #include "planet/view/Planet3D.h"
-#include "planet/weapons/GunController.h"
 #include "planet/weapons/Projectiles.h"
 #include "planet/weapons/WeaponsLook.h"
-#include "simulation/bonuses/BonusStatisticsController.h"
 
 namespace verdantOrb {
 namespace {
@@ -39,7 +37,7 @@ void GunObject::Shoot(Vec3 /*target*/, Action /*canNextShoot*/) { Sounds().Play(
 
 // The plasma gun
 
-PlasmaGunObject::PlasmaGunObject() : plasmaBulletGun(node.Find("beam").Add<PlasmaBulletGun>()) {
+PlasmaGunObject::PlasmaGunObject() : plasmaBulletGun(node.Find("beam").Add<PlasmaBulletGun>(targets)) {
   shootAudioClip = "plasma";
   OnClipEvent(gunAnimator, *this, "ActivateLaser", [this] { plasmaBulletGun.ActivateLaser(); });
   OnClipEvent(gunAnimator, *this, "DeactivateLase", [this] { plasmaBulletGun.DeactivateLase(); });
@@ -62,7 +60,7 @@ void PlasmaBulletGun::Init(Node& muzzle, Action next) {
   bulletTransform = &muzzle;
   canNextShoot = std::move(next);
   node.rotation = kNoRotation;
-  const Planet3D* planet = GunController::IsAwake() ? GunController::Instance().Planet() : nullptr;
+  const Planet3D* planet = targets.Planet();
   Node* rocket = planet ? planet->GetRocket() : nullptr;
   target = rocket;
   isNeedDestroyRocket = rocket != nullptr;
@@ -124,7 +122,7 @@ void PlasmaBulletGun::OnUpdate() {
   Log::Info("Did Hit");
   impact->node.SetWorldPosition(hit->point);
   impact->Emit(impact->look.burst);
-  if (hit->collider->node.tag == "Planet" && GunController::IsAwake()) GunController::Instance().HitPlanet();
+  if (hit->collider->node.tag == "Planet") targets.HitPlanet();
 }
 
 // The rocket gun
@@ -145,11 +143,15 @@ RocketGunObject::RocketGunObject()
 void RocketGunObject::Shoot(Vec3 target, Action canNextShoot) {
   Sounds().Play(shootAudioClip);
   rocketGunAnimation.canNextShoot = std::move(canNextShoot);
-  ObjectsPool* pool = GunController::IsAwake() ? GunController::Instance().Pool() : nullptr;
+  ObjectsPool* pool = targets.pool.Get();
   Node* copy = pool ? pool->InstantiateFromPool(rocketPlayerBullet, bulletTransform.WorldPosition(),
                                                 kNoRotation, PoolType::Bullet)
                     : nullptr;
-  if (auto* rocket = copy ? copy->Get<RocketPlayerBullet>() : nullptr) rocket->Init(target, speedBullet);
+  if (auto* rocket = copy ? copy->Get<RocketPlayerBullet>() : nullptr) {
+    // The rocket may outlive this gun: the hit holds the gun controller by a handle.
+    rocket->hitPlanet = targets.hitPlanet;
+    rocket->Init(target, speedBullet);
+  }
   if (muzzleFlash) muzzleFlash->Emit(muzzleFlash->look.burst);
   if (gunAnimator) gunAnimator->SetTrigger("IsShoot");
 }
@@ -164,17 +166,15 @@ void LaserGunParticle::Init(std::function<void(bool)> callback) {
 void LaserGunParticle::Answer() {
   auto callback = std::exchange(IsSuccessfullyAction, nullptr);
   if (!callback) return;
-  const GunController* gun = GunController::IsAwake() ? &GunController::Instance() : nullptr;
-  BonusStatisticsController* bonuses = gun ? gun->Bonuses() : nullptr;
-  const float penetration = bonuses ? bonuses->GetEffectBonus(BonusStaticType::ShieldPenetration) : 0;
-  const Planet3D* planet = gun ? gun->Planet() : nullptr;
+  const float penetration = targets.EffectBonus(BonusStaticType::ShieldPenetration);
+  const Planet3D* planet = targets.Planet();
   const bool isShieldUp = planet && planet->IsActiveShield();
   callback(Dice().Fraction() < penetration || !isShieldUp);
 }
 
 LaserGunObject::LaserGunObject()
     : gunAnimator(node.Get<engine::Animator>()),
-      bulletGun(node.Find("stream").Add<LaserGunParticle>()),
+      bulletGun(node.Find("stream").Add<LaserGunParticle>(targets)),
       shootParticleSystem(*node.Find("muzzle").Get<engine::ParticleEmitter>()),
       laserParticleSystem(*node.Find("stream").Get<engine::ParticleEmitter>()) {
   laserParticleSystem.onStopped.Connect(*this, [this] {
@@ -195,7 +195,7 @@ void LaserGunObject::Shoot(Color infoColor, std::function<void(bool)> isCanStart
     key.colour = Color(Vec3(infoColor), key.colour.a);
   }
   bulletGun.Init(std::move(isCanStartEvent));
-  if (const Planet3D* planet = GunController::IsAwake() ? GunController::Instance().Planet() : nullptr) {
+  if (const Planet3D* planet = targets.Planet()) {
     laserParticleSystem.node.LookAt(planet->node.WorldPosition());
   }
   shootParticleSystem.Play();

@@ -8,6 +8,7 @@
 #include "engine/render/Particles.h"
 #include "engine/scene/Animator.h"
 #include "planet/pool/PoolType.h"
+#include "planet/weapons/ShotTargets.h"
 
 namespace verdantOrb {
 
@@ -21,6 +22,8 @@ class GunObject : public Component {
   /// The base plays the shot sound and never calls `canNextShoot`.
   virtual void Shoot(Vec3 target, Action canNextShoot);
 
+  /// What the model and its shots reach; the gun controller hands it over as it makes the model.
+  ShotTargets targets;
   engine::Animator* gunAnimator;
   /// The muzzle.
   Node& bulletTransform;
@@ -34,6 +37,9 @@ class PlasmaBulletGun : public Component {
   static constexpr float kRange = 150;
   /// Half the side of the box a rocket shot casts, in planet radii: a little wider than a rocket.
   static constexpr float kBoxHalfSize = 0.15f;
+
+  /// What the beam aims at and hits: its model's.
+  explicit PlasmaBulletGun(const ShotTargets& targets) : targets(targets) {}
 
   void Init(Node& muzzle, Action next);
   void ActivateLaser();
@@ -54,6 +60,7 @@ class PlasmaBulletGun : public Component {
   void ShowBeam(bool isShown);
   void Reach(float distance);
 
+  const ShotTargets& targets;
   Node* glow = nullptr;
   engine::ParticleEmitter* impact = nullptr;
   bool isOpen = false;
@@ -91,12 +98,18 @@ class RocketGunObject : public GunObject {
 /// On the laser's stream of sparks: answers the event that fired it once the stream has died out.
 class LaserGunParticle : public Component {
  public:
+  /// The shield and the bonus it answers by: its gun's.
+  explicit LaserGunParticle(const ShotTargets& targets) : targets(targets) {}
+
   void Init(std::function<void(bool)> callback);
   /// The answer: the laser passes when a random fraction is below the ShieldPenetration bonus, or when no
   /// shield is up.
   void Answer();
 
   std::function<void(bool)> IsSuccessfullyAction;
+
+ private:
+  const ShotTargets& targets;
 };
 
 /// The event laser's gun: it only plays its sparks, in the event's colour, and answers whether the event
@@ -109,6 +122,9 @@ class LaserGunObject : public Component {
 
   void Shoot(Color infoColor, std::function<void(bool)> isCanStartEvent);
 
+  /// The planet it fires at and the bonuses of its answer; the gun controller hands them over as it
+  /// mounts the laser.
+  ShotTargets targets;
   engine::Animator* gunAnimator;
   LaserGunParticle& bulletGun;
   std::string shootAudioClip = "laser";

@@ -5,10 +5,8 @@
 #include "core/game/GameManager.h"
 #include "planet/pool/MaterialHit.h"
 #include "planet/view/Planet3D.h"
-#include "planet/weapons/GunController.h"
 #include "planet/weapons/WeaponsLook.h"
 #include "services/achievements/AchievementsController.h"
-#include "simulation/bonuses/BonusStatisticsController.h"
 
 namespace verdantOrb {
 namespace {
@@ -29,12 +27,11 @@ bool IsGame() {
   return GameManager::IsAwake() && GameManager::Instance().CurrentStateGame == StateGameEnum::Game;
 }
 
-Planet3D* ThePlanet() { return GunController::IsAwake() ? GunController::Instance().Planet() : nullptr; }
-
-float EffectBonus(BonusStaticType type) {
-  BonusStatisticsController* bonuses =
-      GunController::IsAwake() ? GunController::Instance().Bonuses() : nullptr;
-  return bonuses ? bonuses->GetEffectBonus(type) : 0;
+/// What a projectile's pool reaches in the scene, or nothing once the pool's side is gone.
+const ShotTargets& TargetsOf(const Handle<WeaponsScene>& scene) {
+  static const ShotTargets none;
+  const WeaponsScene* found = scene.Get();
+  return found ? found->targets : none;
 }
 
 void ListenToGameState(IChangeStateGame& listener) {
@@ -69,14 +66,19 @@ std::shared_ptr<const PoolTemplate> Template(std::string name, std::function<Nod
   return std::make_shared<const PoolTemplate>(PoolTemplate{std::move(name), std::move(build)});
 }
 
-/// A projectile of a model, with its collider and body, that goes back to the pool it was made in.
+/// A projectile of a model, with its collider and body, that goes back to the pool it was made in and
+/// flies in the scene beside that pool.
 template <class Projectile>
 std::shared_ptr<const PoolTemplate> ProjectileTemplate(const std::string& model, float radius,
                                                        bool isKinematic, bool isTrigger = false) {
   return Template(model, [=](Node& parent) -> Node& {
     Node& root = BuildPooled(parent, model, radius, isKinematic);
     root.Get<Collider>()->isTrigger = isTrigger;
-    root.Add<Projectile>(parent.Get<ObjectsPool>());
+    if constexpr (std::is_constructible_v<Projectile, ObjectsPool*, WeaponsScene*>) {
+      root.Add<Projectile>(parent.Get<ObjectsPool>(), parent.Get<WeaponsScene>());
+    } else {
+      root.Add<Projectile>(parent.Get<ObjectsPool>());
+    }
     return root;
   });
 }
@@ -84,7 +86,7 @@ std::shared_ptr<const PoolTemplate> ProjectileTemplate(const std::string& model,
 }  // namespace
 
 void GiveBack(Node& object, const Handle<ObjectsPool>& pool) {
-  if (GunController::IsAwake() && pool) {
+  if (pool) {
     pool->DestroyFromPool(object);
   } else {
     object.Destroy();
@@ -120,18 +122,20 @@ void Explosion::Hide() {
 
 // RocketPlayerBullet
 
-RocketPlayerBullet::RocketPlayerBullet(ObjectsPool* pool)
+RocketPlayerBullet::RocketPlayerBullet(ObjectsPool* pool, WeaponsScene* scene)
     : rigidbody(*node.Get<RigidBody>()),
       mainTransform(node.Find("body")),
       explosionTransform(ExplosionNode(node, "explosion")),
       templateMass(rigidbody.mass),
-      pool(pool) {
+      pool(pool),
+      scene(scene) {
   ListenToGameState(*this);
 }
 
 void RocketPlayerBullet::OnDestroy() { StopListening(*this); }
 
 void RocketPlayerBullet::Activate(const PoolTemplate& /*templateObject*/) {
+  hitPlanet = nullptr;
   release.Stop();
   release = StartRoutine(ReleaseAfter(kLifeSeconds));
 }
@@ -150,7 +154,7 @@ void RocketPlayerBullet::Release() {
 }
 
 void RocketPlayerBullet::Init(Vec3 target, float speedTime) {
-  const Planet3D* planet = ThePlanet();
+  const Planet3D* planet = TargetsOf(scene).Planet();
   Node* rocket = planet ? planet->GetRocket() : nullptr;
   explosionTransform.SetParent(node);
   explosionTransform.SetActive(false);
@@ -212,7 +216,7 @@ void RocketPlayerBullet::OnContact(const Contact& contact) {
   const auto* defence = contact.OtherNode().Get<RocketDefenseFly>();
   if (contact.other.isTrigger || !IsActivity || (defence && !defence->IsExploded())) return;
   Log::Error("Trigger {} {}", contact.OtherNode().name, contact.OtherNode().tag);
-  if (contact.OtherNode().tag == "Planet" && GunController::IsAwake()) GunController::Instance().HitPlanet();
+  if (contact.OtherNode().tag == "Planet" && hitPlanet) hitPlanet();
   DestroyBullet(&contact);
 }
 
@@ -240,11 +244,12 @@ void RocketPlayerBullet::DestroyBullet(const Contact* collision) {
 
 // RocketDefenseFly
 
-RocketDefenseFly::RocketDefenseFly(ObjectsPool* pool)
+RocketDefenseFly::RocketDefenseFly(ObjectsPool* pool, WeaponsScene* scene)
     : rigidbody(*node.Get<RigidBody>()),
       mainTransform(node.Find("body")),
       explosionTransform(ExplosionNode(node, "explosion")),
-      pool(pool) {
+      pool(pool),
+      scene(scene) {
   ListenToGameState(*this);
 }
 
@@ -259,7 +264,7 @@ void RocketDefenseFly::Activate(const PoolTemplate& /*templateObject*/) {
 
 void RocketDefenseFly::Init(float speedTime, std::vector<Vec3> path) {
   if (path.empty()) return;
-  isFallRocket = Dice().Fraction() < EffectBonus(BonusStaticType::ProtectionMissiles);
+  isFallRocket = Dice().Fraction() < TargetsOf(scene).EffectBonus(BonusStaticType::ProtectionMissiles);
   selfDestruct.Stop();
   if (isFallRocket) {
     selfDestruct = StartRoutine(SelfDestruct(Dice().Range(0.3f * speedTime, 0.8f * speedTime)));
@@ -288,7 +293,7 @@ void RocketDefenseFly::Init(float speedTime, std::vector<Vec3> path) {
 
 void RocketDefenseFly::Arrive() {
   if (!isFlying) return;
-  if (Planet3D* planet = ThePlanet()) {
+  if (Planet3D* planet = TargetsOf(scene).Planet()) {
     planet->DestroyRocket(*this, true);
     // An arrived rocket is no longer a target, whatever the path's zones say.
     planet->RemoveRocket(*this);
@@ -299,13 +304,13 @@ void RocketDefenseFly::Arrive() {
 
 Routine RocketDefenseFly::SelfDestruct(double seconds) {
   co_await Seconds(seconds);
-  if (Planet3D* planet = ThePlanet()) planet->RemoveRocket(*this);
+  if (Planet3D* planet = TargetsOf(scene).Planet()) planet->RemoveRocket(*this);
   DestroyRocket();
 }
 
 void RocketDefenseFly::ShotDown() {
   DestroyRocket();
-  if (Planet3D* planet = ThePlanet()) planet->RemoveRocket(*this);
+  if (Planet3D* planet = TargetsOf(scene).Planet()) planet->RemoveRocket(*this);
   Sounds().Play(rocketFallClickAudioClip);
   if (AchievementsController::IsAwake()) {
     AchievementsController::Instance().Increment(StatisticValues::DestroyRokcetN, 1);
@@ -361,14 +366,15 @@ void RocketDefenseFly::OnChangeStateGame(StateGameEnum state) {
 
 // LaserGun
 
-LaserGun::LaserGun(ObjectsPool* pool)
+LaserGun::LaserGun(ObjectsPool* pool, WeaponsScene* scene)
     : mainTransform(node.Find("body")),
       meshRenderer(*node.Find("bolt").Get<MeshRenderer>()),
       laserMaterial("GlowMaterial", "glow"),
       speed(WeaponsLook::Shared()->laserBoltSpeed),
       rigidbody(*node.Get<RigidBody>()),
       explosionTransform(ExplosionNode(node, "laserBurst")),
-      pool(pool) {
+      pool(pool),
+      scene(scene) {
   newMaterialLaser = meshRenderer.InstanceOf(laserMaterial);
 }
 
@@ -380,7 +386,7 @@ void LaserGun::Activate(const PoolTemplate& /*templateObject*/) {
 void LaserGun::Init(Color color, std::function<void(bool)> endShoot) {
   if (newMaterialLaser) newMaterialLaser->Colour("_TintColor") = color;
   IsSuccessfullyAction = std::move(endShoot);
-  isCanBreachShield = Dice().Fraction() < EffectBonus(BonusStaticType::ShieldPenetration);
+  isCanBreachShield = Dice().Fraction() < TargetsOf(scene).EffectBonus(BonusStaticType::ShieldPenetration);
   flight.Stop();
   flight = StartRoutine(Fly());
   mainTransform.SetActive(true);
@@ -390,7 +396,7 @@ void LaserGun::Init(Color color, std::function<void(bool)> endShoot) {
 
 Routine LaserGun::Fly() {
   co_await NextFrame();
-  const Planet3D* planet = ThePlanet();
+  const Planet3D* planet = TargetsOf(scene).Planet();
   const Vec3 toward = planet ? planet->node.WorldPosition() - node.WorldPosition() : node.Forward();
   const Vec3 direction = glm::length(toward) > 0 ? glm::normalize(toward) : node.Forward();
   node.SetWorldRotation(engine::LookRotation(direction));

@@ -1,6 +1,7 @@
 // What the guns and the planet send flying: the player's rocket, the planet's defence rocket, and the
-// laser bolt and meteor that no game code launches yet. Each lives in the weapons pool and gives itself
-// back there; once the gun controller is gone it destroys itself instead.
+// laser bolt and meteor that no game code launches yet. Each lives in the weapons pool, sees the scene
+// through the `WeaponsScene` beside it, and gives itself back there; once the pool is gone it destroys
+// itself instead.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "planet/pool/ObjectsPool.h"
+#include "planet/weapons/ShotTargets.h"
 
 namespace verdantOrb {
 
@@ -31,7 +33,7 @@ class RocketPlayerBullet : public Component, public IPoolObject, public IChangeS
   static constexpr double kLifeSeconds = 10;
   static constexpr double kAfterImpactSeconds = 4;
 
-  explicit RocketPlayerBullet(ObjectsPool* pool);
+  RocketPlayerBullet(ObjectsPool* pool, WeaponsScene* scene);
 
   void Deactivate() override {}
   void Activate(const PoolTemplate& templateObject) override;
@@ -43,6 +45,9 @@ class RocketPlayerBullet : public Component, public IPoolObject, public IChangeS
   void OnContact(const engine::Contact& contact) override;
 
   bool IsActivity = false;
+  /// What a hit on the planet does: handed over by the gun that fires it, and none for a rocket taken
+  /// otherwise.
+  Action hitPlanet;
   engine::RigidBody& rigidbody;
   Node& mainTransform;
   Node& explosionTransform;
@@ -58,6 +63,7 @@ class RocketPlayerBullet : public Component, public IPoolObject, public IChangeS
   void Release();
 
   Handle<ObjectsPool> pool;
+  Handle<WeaponsScene> scene;
   RoutineHandle release;
   RoutineHandle homing;
   bool isPause = false;
@@ -68,7 +74,7 @@ class RocketDefenseFly : public Component, public IPoolObject, public IChangeSta
  public:
   static constexpr double kAfterExplosionSeconds = 3;
 
-  explicit RocketDefenseFly(ObjectsPool* pool);
+  RocketDefenseFly(ObjectsPool* pool, WeaponsScene* scene);
 
   void Deactivate() override {}
   void Activate(const PoolTemplate& templateObject) override;
@@ -110,6 +116,7 @@ class RocketDefenseFly : public Component, public IPoolObject, public IChangeSta
 
   Flight doPath;
   Handle<ObjectsPool> pool;
+  Handle<WeaponsScene> scene;
   RoutineHandle release;
   RoutineHandle selfDestruct;
   bool isFlying = false;
@@ -122,7 +129,7 @@ class LaserGun : public Component, public IPoolObject {
   static constexpr double kLifeSeconds = 12;
   static constexpr double kAfterImpactSeconds = 3;
 
-  explicit LaserGun(ObjectsPool* pool);
+  LaserGun(ObjectsPool* pool, WeaponsScene* scene);
 
   void Activate(const PoolTemplate& templateObject) override;
   void Init(Color color, std::function<void(bool)> endShoot);
@@ -146,6 +153,7 @@ class LaserGun : public Component, public IPoolObject {
 
   std::function<void(bool)> IsSuccessfullyAction;
   Handle<ObjectsPool> pool;
+  Handle<WeaponsScene> scene;
   RoutineHandle release;
   RoutineHandle flight;
 };
@@ -184,7 +192,7 @@ struct WeaponTemplates {
   static std::shared_ptr<const PoolTemplate> Meteor();
 };
 
-/// Gives a pooled object back to its pool, or destroys it when the gun controller or the pool is gone.
+/// Gives a pooled object back to its pool, or destroys it when the pool is gone.
 void GiveBack(Node& object, const Handle<ObjectsPool>& pool);
 
 }  // namespace verdantOrb

@@ -34,7 +34,11 @@ WeaponsRig BuildWeapons(Node& root, Planet3D& planet) {
   planet.node.Add<Collider>(ColliderShape::Sphere, Vec3(1));
   planet.shieldTransform.Add<Collider>(ColliderShape::Sphere, Vec3(1));
 
-  auto& pool = weapons.AddChild("weaponsPool").Add<ObjectsPool>(WeaponPoolRows(), false);
+  Node& poolNode = weapons.AddChild("weaponsPool");
+  // Beside the pool before it makes its copies, which take it as they are made.
+  auto& scene = poolNode.Add<WeaponsScene>();
+  scene.targets.planet = planet;
+  auto& pool = poolNode.Add<ObjectsPool>(WeaponPoolRows(), false);
   planet.weaponsPool = &pool;
   planet.hit = WeaponTemplates::HitMark();
   planet.rocketTemplate = WeaponTemplates::DefenseRocket();
@@ -66,7 +70,7 @@ WeaponsRig BuildWeapons(Node& root, Planet3D& planet) {
   laser.node.LookAt(planet.node.WorldPosition());
   laser.node.position = look.laserAwayPoint - look.laserMount;
   laser.node.SetActive(false);
-  return {pool, gunMount, laser};
+  return {pool, gunMount, laser, scene};
 }
 
 }  // namespace verdantOrb

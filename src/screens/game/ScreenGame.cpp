@@ -4,9 +4,9 @@
 
 #include "core/screens/GUIController.h"
 #include "engine/input/Input.h"
-#include "engine/render/SceneView.h"
 #include "engine/ui/LayoutFile.h"
 #include "game/VerdantGame.h"
+#include "planet/view/PlanetView.h"
 #include "screens/bars/ScreenTopBar.h"
 #include "screens/common/ReturnToMenu.h"
 #include "screens/events/ScreenEvents.h"
@@ -153,9 +153,11 @@ void ScreenGame::ShowTips() {
   }
 }
 
+void ScreenGame::Bind(PlanetView& view) { planetView = &view; }
+
 bool ScreenGame::IsStepInView(StepTutorEnum step) const {
   Planet3D* planet = VerdantGame::IsAwake() ? VerdantGame::Instance().PlanetController() : nullptr;
-  const engine::SceneView* view = engine::SceneView::Topmost();
+  const PlanetView* view = planetView.Get();
   if (!planet || !view) return true;
   Vec3 world = planet->node.WorldPosition();
   if (step == StepTutorEnum::Step7) {
@@ -172,7 +174,7 @@ bool ScreenGame::IsStepInView(StepTutorEnum step) const {
 void ScreenGame::ShowWorldTip(AddSituationalTips record, Vec3 world, float worldRadius) {
   SituationalTipsController& tips = SituationalTipsController::Instance();
   Widget* pointer = tips.GetTutorImage();
-  const engine::SceneView* view = engine::SceneView::Topmost();
+  const PlanetView* view = planetView.Get();
   if (tips.IsTipShowing() || !pointer || !view) return;
   const Vec2 centre = view->ToCanvas(world);
   // A frame a little inside the planet's rim, so that it stays off the readouts and the news line round it.

@@ -12,9 +12,14 @@
 
 namespace verdantOrb {
 
+class PlanetView;
+
 class ScreenGame : public GUIScreen {
  public:
   ScreenGame();
+
+  /// The view that draws the game's planet, where the tips that point at the world find their place.
+  void Bind(PlanetView& view);
 
   /// Both chips of the type; nothing when it has them.
   void AddEvent(EventPlayerType type, const std::string& icon, int countDay);
@@ -59,6 +64,7 @@ class ScreenGame : public GUIScreen {
   Image& solarFlareImage;
   std::vector<EventInfoUI*> eventInfo;
   std::vector<EventInfoHideUI*> eventInfoHide;
+  Handle<PlanetView> planetView;
 };
 
 }  // namespace verdantOrb

@@ -81,7 +81,7 @@ void BulletViewer::Release() {
     store.RemoveHardMoneyListener(*this);
     store.RemoveLanguageListener(*this);
   }
-  if (GunController::IsAwake()) GunController::Instance().RemoveBulletTimerListener(*this);
+  if (GunController* gunController = gun.Get()) gunController->RemoveBulletTimerListener(*this);
 }
 
 void BulletViewer::OnBulletChange(int newBullet, int /*oldBullet*/) { counter.SetNewValue(newBullet); }

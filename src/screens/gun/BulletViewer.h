@@ -63,7 +63,7 @@ class BulletViewer : public IBulletListener,
   void RefreshIcons();
   void ShowCounter(int64_t stock);
 
-  GunController* gun = nullptr;
+  Handle<GunController> gun;
   SmoothInt64Changer counter;
   int64_t costGunUpgrade = 0;
   int costBulletUpgrade = 0;
