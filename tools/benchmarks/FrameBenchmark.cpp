@@ -1,6 +1,7 @@
-// What a frame of the game scene costs, drawn with the software GL driver at 540x960: with the upgrades
-// panel open, with the planet alone, with the gun's beam, the shield, three satellites, three defence
-// rockets, their sparks and an event on the planet, and the logic without drawing. Then how evenly frames
+// What a frame of the game scene costs, drawn with the software GL driver at 540x960: a bare frame (the
+// picture cleared and presented) to measure them by, a frame with the upgrades panel open, with the planet
+// alone, with the gun's beam, the shield, three satellites, three defence rockets, their sparks and an event
+// on the planet, and the logic without drawing; where those frames go, pass by pass. Then how evenly frames
 // come: the median and the 99th percentile of single frames in play, while the profile is saved, and when
 // each tab opens for the first time.
 #include <benchmark/benchmark.h>
@@ -30,11 +31,32 @@ GameScene& FreshScene() {
   return Scene();
 }
 
+/// Frames run before a frame is timed, so that no first upload of a texture or a glyph, no first compile of
+/// a shader and no cold cache stands for what a frame costs.
+constexpr int kWarmUpFrames = 30;
+
 void Frame(benchmark::State& state, bool upgrades, bool draws) {
   GameScene& game = Scene();
   game.ShowUpgrades(upgrades);
+  for (int i = 0; i < kWarmUpFrames; ++i) game.Frame(draws);
   for (auto _ : state) game.Frame(draws);
   if (draws) state.counters["drawCalls"] = game.DrawCalls();
+}
+
+void BM_BareFrame(benchmark::State& state) {
+  GameScene& game = Scene();
+  for (int i = 0; i < kWarmUpFrames; ++i) game.BareFrame();
+  for (auto _ : state) game.BareFrame();
+}
+
+/// The milliseconds of each pass, as counters by its name.
+void Passes(benchmark::State& state, bool upgrades) {
+  GameScene& game = Scene();
+  game.ShowUpgrades(upgrades);
+  for (int i = 0; i < kWarmUpFrames; ++i) game.Frame(true);
+  for (auto _ : state) {
+    for (const auto& [pass, ms] : game.PassTimes(120)) state.counters[pass] = ms;
+  }
 }
 
 void BM_FrameWithUpgrades(benchmark::State& state) { Frame(state, true, true); }
@@ -46,10 +68,21 @@ void BM_FrameWithBeamShieldSatellitesRocketsAndEvent(benchmark::State& state) {
 void BM_FrameWithPlanetAlone(benchmark::State& state) { Frame(state, false, true); }
 void BM_LogicOfAFrameWithUpgrades(benchmark::State& state) { Frame(state, true, false); }
 
+void BM_PassesWithUpgrades(benchmark::State& state) { Passes(state, true); }
+void BM_PassesWithPlanetAlone(benchmark::State& state) { Passes(state, false); }
+void BM_PassesWithBeamShieldSatellitesRocketsAndEvent(benchmark::State& state) {
+  Scene().ArmTheGun();
+  Passes(state, false);
+}
+
+BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithUpgrades)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithPlanetAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogicOfAFrameWithUpgrades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PassesWithUpgrades)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassesWithPlanetAlone)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithBeamShieldSatellitesRocketsAndEvent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassesWithBeamShieldSatellitesRocketsAndEvent)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Single drawn frames, timed one by one.
 class FrameTimes {
@@ -102,6 +135,7 @@ void BM_FrameSpreadWhileSaving(benchmark::State& state) {
   GameScene& game = Scene();
   game.ShowUpgrades(true);
   auto& store = verdantOrb::DataManager::Instance();
+  for (int i = 0; i < kWarmUpFrames; ++i) game.Frame(true);
   FrameTimes frames;
   double worstSave = 0;
   int saves = 0;

@@ -1,5 +1,8 @@
 #include "GameScene.h"
 
+#include <GLES3/gl3.h>
+
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -135,5 +138,37 @@ void GameScene::Frame(bool draws) {
 }
 
 int GameScene::DrawCalls() { return window.Drawing().drawCalls; }
+
+void GameScene::BareFrame() {
+  window.Drawing().BeginFrame(game.Game().host.viewport);
+  window.Present();
+}
+
+std::map<std::string, double> GameScene::PassTimes(int frames) {
+  using Clock = std::chrono::steady_clock;
+  std::map<std::string, double> totals;
+  Clock::time_point last;
+  const auto add = [&](const std::string& pass) {
+    const Clock::time_point now = Clock::now();
+    totals[pass] += std::chrono::duration<double, std::milli>(now - last).count();
+    last = now;
+  };
+  engine::Graphics& graphics = window.Drawing();
+  graphics.onPass = [&](std::string_view pass) {
+    glFinish();
+    add(std::string(pass));
+  };
+  for (int i = 0; i < frames; ++i) {
+    game.Device().RunFrame(game.Game());
+    glFinish();
+    last = Clock::now();
+    game.Game().Draw(graphics);
+    window.Present();
+    add("present");
+  }
+  graphics.onPass = nullptr;
+  for (auto& [pass, ms] : totals) ms /= frames;
+  return totals;
+}
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/host/Window.h"
@@ -27,6 +28,11 @@ class GameScene {
   /// One frame of 1/60 s of virtual time; drawn and waited for when `draws`.
   void Frame(bool draws);
   int DrawCalls();
+  /// A frame of a bare window of the same size: the picture cleared and presented, nothing drawn.
+  void BareFrame();
+  /// Runs that many drawn frames, waiting for each pass on its own, and gives the milliseconds each pass
+  /// took in a frame on average, by the name the drawing gives it, with the rest of the frame as "present".
+  std::map<std::string, double> PassTimes(int frames);
 
   playtest::Playtest& Game() { return game; }
 

@@ -175,9 +175,24 @@ std::vector<Row> Goals(const Figures& f) {
          fmt::format("{:.3f} s / {:.3f} s = {:.2f}", at("firstFrame:game"), at("firstFrame:bare"), ratio),
          "at most 4", ratio <= 4});
   }
+  const char* bare = "BM_BareFrame";
   const char* upgrades = "BM_FrameWithUpgrades";
   const char* alone = "BM_FrameWithPlanetAlone";
   const char* armed = "BM_FrameWithBeamShieldSatellitesRocketsAndEvent";
+  if (has({bare})) {
+    rows.push_back({"bare frame at 540x960, cleared and presented", fmt::format("{:.2f} ms", at(bare)),
+                    "(the measure of the frames below)", true});
+  }
+  for (const auto& [name, what, most] :
+       {std::tuple{upgrades, "frame with the upgrades / bare frame", 5.0},
+        std::tuple{alone, "frame with the planet alone / bare frame", 0.0},
+        std::tuple{armed, "frame with beam, shield, 3 satellites, 3 rockets, an event / bare frame", 9.0}}) {
+    if (!has({name, bare})) continue;
+    const double ratio = at(name) / at(bare);
+    rows.push_back({what, fmt::format("{:.2f} ms / {:.2f} ms = {:.2f}", at(name), at(bare), ratio),
+                    most > 0 ? fmt::format("at most {:.0f}", most) : "(shown, not a goal)",
+                    most == 0 || ratio <= most});
+  }
   if (has({upgrades, alone})) {
     const double ratio = at(upgrades) / at(alone);
     rows.push_back({"frame with the upgrades / planet alone",
@@ -251,10 +266,18 @@ std::vector<Row> Goals(const Figures& f) {
                     fmt::format("{:.1f} over {:.1f} s", fps, seconds), "60, within 58 to 61",
                     fps >= 58 && fps <= 61});
     const double main = at("pacing:shownMainCpu") / seconds;
-    rows.push_back(
-        {"CPU of the main thread a second, shown",
-         fmt::format("{:.2f} s (all threads {:.2f} s)", main, at("pacing:shownProcessCpu") / seconds),
-         "under 0.9 s: it sleeps, a spinning loop takes 1", main < 0.9});
+    rows.push_back({"CPU of the main thread a second, shown", fmt::format("{:.2f} s", main),
+                    "under 0.9 s: it sleeps, a spinning loop takes 1", main < 0.9});
+    const double all = at("pacing:shownProcessCpu") / seconds;
+    rows.push_back({"CPU of all threads a second, shown", fmt::format("{:.2f} s", all),
+                    "under 1.95 s: half of the 3.9 s it took", all < 1.95});
+  }
+  if (has({"pacing:shownMedianMs", "pacing:shownP99Ms"})) {
+    const double ratio = at("pacing:shownP99Ms") / at("pacing:shownMedianMs");
+    rows.push_back({"99th percentile / median, frames of the real window loop, shown",
+                    fmt::format("{:.2f} ms / {:.2f} ms = {:.2f}", at("pacing:shownP99Ms"),
+                                at("pacing:shownMedianMs"), ratio),
+                    "at most 2", ratio <= 2});
   }
   for (const char* stretch : {"hidden", "minimised"}) {
     const std::string prefix = fmt::format("pacing:{}", stretch);
@@ -272,6 +295,41 @@ std::vector<Row> Goals(const Figures& f) {
     rows.push_back({"frames drawn once restored", fmt::format("{:.0f}", at("pacing:restoredDraws")), "some",
                     at("pacing:restoredDraws") > 0});
   return rows;
+}
+
+/// Where a frame goes: the milliseconds of each pass in each of the frames, and as bare frames.
+void PrintPasses(const Figures& f) {
+  const std::vector<std::pair<std::string, std::string>> frames = {
+      {"BM_PassesWithPlanetAlone", "planet alone"},
+      {"BM_PassesWithUpgrades", "upgrades"},
+      {"BM_PassesWithBeamShieldSatellitesRocketsAndEvent", "gun and all"}};
+  std::vector<std::string> passes;
+  for (const auto& [name, value] : f) {
+    for (const auto& [frame, title] : frames) {
+      if (!name.starts_with(frame + ":")) continue;
+      const std::string pass = name.substr(frame.size() + 1);
+      if (std::ranges::find(passes, pass) == passes.end()) passes.push_back(pass);
+    }
+  }
+  if (passes.empty()) return;
+  const double bare = f.contains("BM_BareFrame") ? f.at("BM_BareFrame") : 0;
+  fmt::print("\nwhere a frame goes, each pass waited for on its own: ms (bare frames)\n{:<14}", "pass");
+  for (const auto& [frame, title] : frames) fmt::print("  {:>16}", title);
+  fmt::print("\n");
+  for (const std::string& pass : passes) {
+    fmt::print("{:<14}", pass);
+    for (const auto& [frame, title] : frames) {
+      const std::string name = frame + ":" + pass;
+      if (!f.contains(name)) {
+        fmt::print("  {:>16}", "-");
+        continue;
+      }
+      const double ms = f.at(name);
+      fmt::print("  {:>16}",
+                 bare > 0 ? fmt::format("{:.2f} ({:.2f})", ms, ms / bare) : fmt::format("{:.2f}", ms));
+    }
+    fmt::print("\n");
+  }
 }
 
 void PrintTable(const std::vector<Row>& rows) {
@@ -327,6 +385,7 @@ int main(int argc, char** argv) {
     bench::Pacing(figures);
     bench::Memory(figures);
   }
+  bench::PrintPasses(figures);
   bench::PrintTable(bench::Goals(figures));
   if (!display.empty())
     fmt::print(

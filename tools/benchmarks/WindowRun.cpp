@@ -5,12 +5,14 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "app/Bootstrap.h"
 #include "engine/Engine.h"
@@ -31,11 +33,19 @@ class Probe : public engine::View {
  public:
   explicit Probe(std::function<void(Probe&)> step) : View(INT_MAX), step(std::move(step)) {}
 
-  void Draw(engine::Graphics&) override { ++draws; }
+  void Draw(engine::Graphics&) override {
+    ++draws;
+    const double now = Seconds(CLOCK_MONOTONIC);
+    if (lastDraw > 0) intervals.push_back((now - lastDraw) * 1000);
+    lastDraw = now;
+  }
   engine::PointerTarget* Pick(engine::Vec2) override { return nullptr; }
 
   int64_t frames = 0;
   int64_t draws = 0;
+  /// Milliseconds from each frame drawn to the next.
+  std::vector<double> intervals;
+  double lastDraw = 0;
 
  protected:
   void OnUpdate() override {
@@ -52,6 +62,7 @@ struct Stretch {
   explicit Stretch(const Probe& probe)
       : frames(probe.frames),
         draws(probe.draws),
+        intervals(probe.intervals.size()),
         wall(Seconds(CLOCK_MONOTONIC)),
         mainCpu(Seconds(CLOCK_THREAD_CPUTIME_ID)),
         processCpu(Seconds(CLOCK_PROCESS_CPUTIME_ID)) {}
@@ -62,10 +73,20 @@ struct Stretch {
                seconds, name, probe.frames - frames, name, probe.draws - draws, name,
                Seconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu, name,
                Seconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu);
+    std::vector<double> times(probe.intervals.begin() + static_cast<std::ptrdiff_t>(intervals),
+                              probe.intervals.end());
+    if (times.empty()) return;
+    std::ranges::sort(times);
+    const auto percentile = [&](double share) {
+      return times[std::min(times.size() - 1,
+                            static_cast<size_t>(share * static_cast<double>(times.size())))];
+    };
+    fmt::print("{}MedianMs {:.3f}\n{}P99Ms {:.3f}\n", name, percentile(0.5), name, percentile(0.99));
   }
 
   int64_t frames;
   int64_t draws;
+  size_t intervals;
   double wall;
   double mainCpu;
   double processCpu;

@@ -13,6 +13,7 @@ void Graphics::BeginFrame(const Viewport& frameViewport) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  PassDone("clear");
 }
 
 Bitmap Graphics::Capture() const {

@@ -2,8 +2,10 @@
 // whatever lives on the GPU is kept in its caches and never in a node or a component.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 
 #include "engine/graphics/Bitmap.h"
@@ -29,6 +31,14 @@ class Graphics {
 
   /// Of this frame; whoever draws counts.
   int drawCalls = 0;
+
+  /// Where a frame goes: when set, it is called as each pass of the frame is sent (the clear, a canvas by
+  /// the name of its node, each kind of 3D material by its shader, the sparks). A benchmark sets it to wait
+  /// for the GPU and time the pass; play never does.
+  std::function<void(std::string_view pass)> onPass;
+  void PassDone(std::string_view pass) const {
+    if (onPass) onPass(pass);
+  }
 
  private:
   Viewport viewport;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Clock.h"
@@ -62,8 +63,11 @@ Widget* Canvas::WidgetAt(Vec2 point) {
 
 void Canvas::Draw(Graphics& graphics) {
   LayOutNow();
-  Painter painter(graphics);
-  root.PaintTree(painter, 1);
+  {
+    Painter painter(graphics);
+    root.PaintTree(painter, 1);
+  }
+  graphics.PassDone(node.name);
 }
 
 PointerTarget* Canvas::Pick(Vec2 point) { return WidgetAt(point); }
