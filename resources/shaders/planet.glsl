@@ -1,6 +1,8 @@
 // The living planet: the day map lit by the sun, city lights on the night side, and the four layers.
 // Earth_Clearness and Water_Clearness run from 0 to 2, Air_Clearness from 0 to 1; Cloud_Color tints the clouds.
-// Land is 2 when lush and water 0 when clean, as the layers they show.
+// Land is 2 when lush and water 0 when clean, as the layers they show. The code of a player event is compiled
+// only while its effect is not 0 (HAS_EventN_Effect), so that a planet with no event running does not pay for
+// nine of them on every pixel.
 
 uniform mat4 viewProjection;
 uniform mat4 model;
@@ -98,9 +100,13 @@ void main() {
   vec3 water = mix(kDeepWater + day * 0.35, kOliveWater * (0.8 + 0.4 * noise.a), murk);
 
   // Forest planting: new woods spread through the patches still bare; ocean cleanup: the seas turn clear blue.
+#ifdef HAS_Event1_Effect
   float bare = 1.0 - lush;
   land = mix(land, kForest * (0.35 + 0.8 * l), Event1_Effect * 0.85 * bare * (1.0 - ice) * smoothstep(0.15, 0.55, noise.g));
+#endif
+#ifdef HAS_Event2_Effect
   water = mix(water, vec3(0.03, 0.30, 0.55) + day * 0.3, Event2_Effect * 0.7);
+#endif
 
   vec3 surface = mix(land, water, sea);
 
@@ -110,10 +116,12 @@ void main() {
   float fieldB = texture(noiseMap, mapPoint * vec2(1.0, 1.0) - drift * 0.6 + vec2(0.37, 0.0)).b;
   float cloud = smoothstep(0.50, 0.78, fieldA * 0.7 + fieldB * 0.3);
   vec3 cloudColour = Cloud_Color.rgb;
+#ifdef HAS_Event5_Effect
   // Rain for the dry lands: fronts of blue-grey rain cloud roll over the land.
   float front = smoothstep(0.38, 0.62, fieldA) * (1.0 - sea * 0.6);
   cloud = max(cloud, Event5_Effect * front * 0.75);
   cloudColour = mix(cloudColour, mix(kRain, vec3(0.62, 0.68, 0.80), 0.6), Event5_Effect * front * 0.7);
+#endif
 
   vec3 light = lightColour.rgb * lit + ambient;
   vec3 colour = surface * light;
@@ -128,10 +136,12 @@ void main() {
   vec3 city = texture(nightMap, mapPoint).rgb;
   colour += city * vec3(1.0, 0.8, 0.5) * night * (1.0 - cloud * 0.8) * 1.3;
 
-  // Return of the ice: the polar caps grow back toward the middle latitudes.
   float latitude = abs(mapPoint.y - 0.5) * 2.0;
+#ifdef HAS_Event9_Effect
+  // Return of the ice: the polar caps grow back toward the middle latitudes.
   float caps = smoothstep(0.52, 0.64, latitude + (noise.r - 0.5) * 0.16);
   colour = mix(colour, kIce * (lit * 1.1 + ambient + 0.1), caps * Event9_Effect * 0.9);
+#endif
 
   // Air: a veil over the lit side and the rim, from orange haze to clear blue.
   float clear = clamp(Air_Clearness, 0.0, 1.0);
@@ -140,27 +150,39 @@ void main() {
   float daylight = smoothstep(-0.25, 0.4, sun);
   colour = mix(colour, airColour * (0.25 + lit * 0.75), (1.0 - clear) * 0.55 * (0.4 + 0.6 * daylight));
   colour += airColour * rim * (0.25 + 0.95 * daylight);
+#ifdef HAS_Event8_Effect
   // Fresh winds: clean air streams along the rim.
   float stream = 0.8 + 0.2 * sin(mapPoint.y * 30.0 + mapPoint.x * 12.0 - time * 1.6);
   colour += kWind * rim * stream * Event8_Effect * 0.55;
+#endif
   // The events that glow, over the air so that a hazy sky does not hide them.
+#ifdef HAS_Event2_Effect
   // Ocean cleanup: the clean seas shimmer softly in the laser's cyan.
   float shimmer = 0.6 + 0.4 * sin(time * 1.5 + noise.a * 12.0);
   colour += kOcean * sea * (1.0 - cloud) * shimmer * Event2_Effect * 0.12 * (0.3 + lit);
-  // Clean energy: solar farms catch the sun in golden points on the lit land.
+#endif
   float dry = (1.0 - sea) * (1.0 - cloud * 0.7) * (1.0 - ice);
+#ifdef HAS_Event3_Effect
+  // Clean energy: solar farms catch the sun in golden points on the lit land.
   float farms = smoothstep(0.70, 0.76, noise.b) * smoothstep(0.45, 0.6, noise.a);
   colour += kSolar * farms * dry * Event3_Effect * (0.25 + 1.1 * lit) * (0.8 + 0.2 * sin(time * 4.0 + noise.r * 30.0));
+#endif
   // Pollinators and meadows: fields blossom in amber and in violet specks, glowing a little at night.
   float twinkle = 0.75 + 0.25 * sin(time * 3.0 + noise.g * 30.0);
+#ifdef HAS_Event4_Effect
   float amber = smoothstep(0.66, 0.72, noise.r) * smoothstep(0.35, 0.55, noise.b);
-  float violet = smoothstep(0.66, 0.72, noise.a) * smoothstep(0.35, 0.55, noise.g);
   colour += kPollen * amber * dry * twinkle * Event4_Effect * (0.35 + 0.9 * lit);
+#endif
+#ifdef HAS_Event6_Effect
+  float violet = smoothstep(0.66, 0.72, noise.a) * smoothstep(0.35, 0.55, noise.g);
   colour += kMeadow * violet * dry * twinkle * Event6_Effect * (0.35 + 0.9 * lit);
+#endif
+#ifdef HAS_Event7_Effect
   // Ozone repair: aurora curtains wave over both poles, bright on the night side.
   float polar = smoothstep(0.42, 0.6, latitude) * (1.0 - smoothstep(0.88, 1.0, latitude));
   float curtain = 0.5 + 0.5 * sin(mapPoint.x * 40.0 + time * 0.9 + noise.g * 8.0);
   colour += mix(kAurora, vec3(0.35, 1.0, 0.6), curtain) * polar * curtain * Event7_Effect * (0.3 + 0.9 * night);
+#endif
   fragColour = vec4(colour, 1.0);
 }
 #endif

@@ -1,5 +1,7 @@
 // The canvas: rounded panels with a gradient and an edge, soft shadows, rings, and textured quads.
-// Everything arrives in pixels with premultiplied colours.
+// Everything arrives in pixels with premultiplied colours. A batch is drawn by the variant that holds the
+// kinds in it and no other (WITH_PANEL, WITH_TEXTURE, WITH_RING, WITH_SHADOW), so that a pixel of a glyph
+// does not pay for a panel's corners nor a panel's for a ring.
 #ifdef VERTEX
 uniform vec2 uScreen;
 layout(location = 0) in vec2 aPosition;
@@ -48,16 +50,21 @@ float RoundBox(vec2 p, vec2 extent, float radius) {
 
 void main() {
   float kind = vExtra.x;
+#ifdef WITH_TEXTURE
   if (kind == kTexture) {
     fragColor = texture(uTexture, vExtra.zw) * vColorA;
     return;
   }
+#endif
   vec2 extent = vShape.xy;
+#ifdef WITH_SHADOW
   if (kind == kShadow) {
     float d = RoundBox(vLocal, extent, vShape.z);
     fragColor = vColorA * (1.0 - smoothstep(-vShape.w, vShape.w, d));
     return;
   }
+#endif
+#ifdef WITH_RING
   if (kind == kRing) {
     float outer = extent.x;
     float thickness = vShape.w;
@@ -71,6 +78,8 @@ void main() {
     fragColor = mix(vColorB, vColorA, filled) * coverage;
     return;
   }
+#endif
+#ifdef WITH_PANEL
   float d = RoundBox(vLocal, extent, vShape.z);
   float coverage = clamp(0.5 - d, 0.0, 1.0);
   float t = clamp(vLocal.y / (2.0 * extent.y) + 0.5, 0.0, 1.0);
@@ -78,5 +87,8 @@ void main() {
   float inside = clamp(0.5 - (d + vShape.w), 0.0, 1.0);
   vec4 color = vShape.w > 0.0 ? mix(vEdge, fill, inside) : fill;
   fragColor = color * coverage;
+#else
+  fragColor = vec4(0.0);
+#endif
 }
 #endif

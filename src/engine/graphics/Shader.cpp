@@ -18,9 +18,10 @@ template <class ReadLog>
   throw ResourceError(fmt::format("{}: {}", resource, text.substr(0, text.find('\n'))));
 }
 
-void AttachStage(GLuint program, GLenum stage, std::string_view resource, std::string_view body) {
-  const std::string source = fmt::format("#version 300 es\n#define {}\nprecision highp float;\n#line 1\n{}",
-                                         stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", body);
+void AttachStage(GLuint program, GLenum stage, std::string_view resource, std::string_view defines,
+                 std::string_view body) {
+  const std::string source = fmt::format("#version 300 es\n#define {}\n{}precision highp float;\n#line 1\n{}",
+                                         stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", defines, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -34,12 +35,14 @@ void AttachStage(GLuint program, GLenum stage, std::string_view resource, std::s
 
 }  // namespace
 
-Shader::Shader(std::string_view name) {
+Shader::Shader(std::string_view name, const std::vector<std::string>& defines) {
   const std::string resource = fmt::format("shaders/{}.glsl", name);
   const std::string body = ReadResource(resource);
+  std::string defined;
+  for (const std::string& define : defines) defined += fmt::format("#define {}\n", define);
   program = glCreateProgram();
-  AttachStage(program, GL_VERTEX_SHADER, resource, body);
-  AttachStage(program, GL_FRAGMENT_SHADER, resource, body);
+  AttachStage(program, GL_VERTEX_SHADER, resource, defined, body);
+  AttachStage(program, GL_FRAGMENT_SHADER, resource, defined, body);
   glLinkProgram(program);
   GLint isLinked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -12,8 +13,9 @@ namespace engine {
 class Shader {
  public:
   /// From "shaders/<name>.glsl", which holds both stages, told apart by `#ifdef VERTEX` and
-  /// `#ifdef FRAGMENT`; the version and precision lines are supplied. Throws ResourceError.
-  explicit Shader(std::string_view name);
+  /// `#ifdef FRAGMENT`; the version and precision lines are supplied, with a `#define` for each of
+  /// `defines`, which lets one file hold variants. Throws ResourceError.
+  explicit Shader(std::string_view name, const std::vector<std::string>& defines = {});
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
   ~Shader();

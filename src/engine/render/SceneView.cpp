@@ -2,13 +2,17 @@
 
 #include <GLES3/gl3.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cctype>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/files/Resources.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
@@ -83,10 +87,37 @@ struct RenderCache {
     }
     return *slot;
   }
-  Shader& ShaderOf(const std::string& name) {
-    auto& slot = shaders[name];
-    if (!slot) slot = std::make_unique<Shader>(name);
+  /// The variant of a material's shader in which each of the material's numbers that the shader tests with
+  /// `#ifdef HAS_<property>` is defined while it is not 0: an effect at rest costs its pixels nothing.
+  Shader& ShaderOf(const Material& material) {
+    std::string key = material.shader;
+    std::vector<std::string> defines;
+    for (const std::string& property : SwitchesOf(material.shader)) {
+      if (material.FloatOr(property, 0) == 0) continue;
+      key += " " + property;
+      defines.push_back("HAS_" + property);
+    }
+    auto& slot = shaders[key];
+    if (!slot) slot = std::make_unique<Shader>(material.shader, defines);
     return *slot;
+  }
+  /// The properties a shader tests, in the order they first appear.
+  const std::vector<std::string>& SwitchesOf(const std::string& shader) {
+    auto [found, isNew] = switches.try_emplace(shader);
+    if (!isNew) return found->second;
+    const std::string source = ReadResource(fmt::format("shaders/{}.glsl", shader));
+    constexpr std::string_view kPrefix = "#ifdef HAS_";
+    for (size_t at = source.find(kPrefix); at != std::string::npos; at = source.find(kPrefix, at + 1)) {
+      const size_t start = at + kPrefix.size();
+      size_t end = start;
+      while (end < source.size() &&
+             (std::isalnum(static_cast<unsigned char>(source[end])) || source[end] == '_'))
+        ++end;
+      std::string property = source.substr(start, end - start);
+      if (std::ranges::find(found->second, property) == found->second.end())
+        found->second.push_back(std::move(property));
+    }
+    return found->second;
   }
   const Texture& TextureOf(const std::string& resource) {
     auto& slot = textures[resource];
@@ -96,6 +127,7 @@ struct RenderCache {
 
   std::map<MeshShape, std::unique_ptr<GpuMesh>> meshes;
   std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
+  std::map<std::string, std::vector<std::string>, std::less<>> switches;
   std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures;
 };
 
@@ -159,9 +191,10 @@ void SceneView::Draw(Graphics& graphics) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
-  for (const Item& item : items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
     const Material& material = *item.material;
-    Shader& shader = cache.ShaderOf(material.shader);
+    Shader& shader = cache.ShaderOf(material);
     shader.Use();
     SetBlending(material.blending);
     shader.Set("viewProjection", viewProjection);
@@ -183,9 +216,13 @@ void SceneView::Draw(Graphics& graphics) {
     for (const auto& [property, value] : material.colours) shader.Set(property, value);
     cache.MeshOf(item.renderer->shape).Draw();
     ++graphics.drawCalls;
+    // Items of one shader in a row are one pass.
+    if (i + 1 == items.size() || items[i + 1].material->shader != material.shader)
+      graphics.PassDone(material.shader);
   }
   DrawParticleBatch(graphics, viewProjection, glm::normalize(glm::vec3(glm::inverse(camera.View())[0])),
                     glm::normalize(glm::vec3(glm::inverse(camera.View())[1])));
+  graphics.PassDone("sparks");
   // The canvas above draws without depth.
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -21,6 +22,11 @@ constexpr float kPanel = 0;
 constexpr float kTexture = 1;
 constexpr float kRing = 2;
 constexpr float kShadow = 3;
+/// The shader's switch for each kind, in the order of their numbers.
+constexpr std::array<const char*, 4> kKindSwitches = {"WITH_PANEL", "WITH_TEXTURE", "WITH_RING",
+                                                      "WITH_SHADOW"};
+
+unsigned KindBit(float kind) { return 1u << static_cast<unsigned>(kind); }
 
 Color Premultiplied(Color color, float alpha) {
   const float a = color.a * alpha;
@@ -46,7 +52,7 @@ struct Painter::Vertex {
 
 /// Lives as long as the GL context.
 struct Painter::Batch {
-  Batch() : shader("ui") {
+  Batch() {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &buffer);
     glBindVertexArray(vertexArray);
@@ -75,11 +81,30 @@ struct Painter::Batch {
     glDeleteVertexArrays(1, &vertexArray);
   }
 
-  Shader shader;
+  /// The variant of the shader that draws the kinds of a batch, by their bits: made on first use. Three
+  /// serve, as each costs the driver memory: glyphs and pictures alone, panels and shadows alone, and all.
+  Shader& ShaderFor(unsigned kinds) {
+    const unsigned flat = KindBit(kPanel) | KindBit(kShadow);
+    if (kinds != KindBit(kTexture) && (kinds & ~flat) != 0) kinds = (1u << kKindSwitches.size()) - 1;
+    if (kinds != KindBit(kTexture) && (kinds & ~flat) == 0) kinds = flat;
+    std::unique_ptr<Shader>& slot = shaders[kinds];
+    if (!slot) {
+      std::vector<std::string> switches;
+      for (unsigned kind = 0; kind < kKindSwitches.size(); ++kind) {
+        if (kinds & (1u << kind)) switches.emplace_back(kKindSwitches.at(kind));
+      }
+      slot = std::make_unique<Shader>("ui", switches);
+    }
+    return *slot;
+  }
+
+  std::map<unsigned, std::unique_ptr<Shader>> shaders;
   GLuint vertexArray = 0;
   GLuint buffer = 0;
   std::unique_ptr<Texture> blank;
   std::vector<Vertex> vertices;
+  /// The bits of the kinds among the vertices.
+  unsigned kinds = 0;
   const Texture* texture = nullptr;
   std::map<std::string, Loaded, std::less<>> pictures;
   std::unique_ptr<Texture> glyphs;
@@ -93,15 +118,12 @@ Painter::Painter(Graphics& graphics) : graphics(graphics), batch(graphics.Cache<
   const float scale = graphics.FrameViewport().PixelsPerUnit();
   mappings.push_back({Vec2(scale), -graphics.FrameViewport().Window().min * scale});
   batch.vertices.clear();
+  batch.kinds = 0;
   batch.texture = batch.blank.get();
-  const Vec2 pixels = graphics.FrameViewport().pixels;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  batch.shader.Use();
-  batch.shader.Set("uScreen", pixels);
-  batch.shader.Set("uTexture", 0);
   ApplyClip();
 }
 
@@ -133,6 +155,7 @@ void Painter::Emit(const Rect& area, Vec4 shape, Color a, Color b, Color edge, V
   for (const int corner : {0, 1, 2, 0, 2, 3}) {
     batch.vertices.push_back({corners[corner], locals[corner], shape, a, b, edge, extra});
   }
+  batch.kinds |= KindBit(extra.x);
 }
 
 void Painter::Panel(const Rect& area, const PanelPaint& paint, float alpha) {
@@ -182,6 +205,7 @@ void Painter::Quad(const Texture& texture, const Rect& area, const Rect& uv, Col
   for (const int corner : {0, 1, 2, 0, 2, 3}) {
     batch.vertices.push_back({corners[corner], {}, {}, color, color, color, {kTexture, 0, uvs[corner]}});
   }
+  batch.kinds |= KindBit(kTexture);
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 topLeft, float alpha) {
@@ -265,6 +289,10 @@ void Painter::SendNewGlyphs() {
 void Painter::Flush() {
   if (batch.vertices.empty()) return;
   if (batch.texture == batch.glyphs.get()) SendNewGlyphs();
+  Shader& shader = batch.ShaderFor(batch.kinds);
+  shader.Use();
+  shader.Set("uScreen", graphics.FrameViewport().pixels);
+  shader.Set("uTexture", 0);
   batch.texture->Bind(0);
   glBindVertexArray(batch.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
@@ -274,6 +302,7 @@ void Painter::Flush() {
   glBindVertexArray(0);
   ++graphics.drawCalls;
   batch.vertices.clear();
+  batch.kinds = 0;
 }
 
 }  // namespace engine
