@@ -143,6 +143,13 @@ TEST_F(EventsJourney, ABlockByAnArrivedRocketIsLiftedByCrystalsOrByAVideo) {
   ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
   EXPECT_FALSE(DataManager::Instance().GetInfoActivateEvent(EventPlayerType::Event1)->UserActivate)
       << "no start while blocked";
+  // The overlay only shows the block: the tabs under it still answer.
+  EXPECT_FALSE(game.Tap("ScreenBottomBar/ButtonModeDestroyer"));
+  game.Wait(0.5);
+  Shoot(game, "events-blocked-gun-tab.png");
+  ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 2));
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonEvents"));
+  ASSERT_FALSE(game.Until("ScreenEvents/unlockDamageHardButton", 2));
 
   game.Wait(2);  // a day or two of the block have passed
   ASSERT_FALSE(game.Tap("ScreenEvents/unlockDamageHardButton"));
