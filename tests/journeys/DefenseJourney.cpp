@@ -117,10 +117,10 @@ TEST_F(DefenseJourney, WhatIsInSpaceIsNotDrawnOverTheReadouts) {
   ASSERT_NE(view, nullptr);
   // The planet drawn elsewhere for one frame: how much of a square about a point it changes.
   const auto changed = [&](engine::Vec2 centre, engine::Vec2 point) {
-    const engine::Bitmap before = game.Picture();
+    const engine::Bitmap before = game.Pixels();
     const engine::Vec2 kept = view->camera.focus;
     view->camera.focus = centre;
-    const engine::Bitmap after = game.Picture();
+    const engine::Bitmap after = game.Pixels();
     Shoot(game, "space-moved-" + std::to_string(static_cast<int>(centre.y)) + ".png");
     view->camera.focus = kept;
     int count = 0;

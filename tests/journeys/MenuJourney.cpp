@@ -39,7 +39,7 @@ TEST_F(MenuJourney, AWideWindowHasTheSkyBesideTheCanvasAndAPopupShadesItToo) {
   Shoot(game, "wide-menu.png");
   // The blue of space, not black, a good way into each margin.
   const auto blueAt = [&game](int x) {
-    const engine::Bitmap picture = game.Picture();
+    const engine::Bitmap picture = game.Pixels();
     int bluest = 0;
     for (int y = 0; y < picture.height; y += 8) bluest = std::max<int>(bluest, picture.At(x, y)[2]);
     return bluest;
@@ -49,7 +49,7 @@ TEST_F(MenuJourney, AWideWindowHasTheSkyBesideTheCanvasAndAPopupShadesItToo) {
   ASSERT_FALSE(game.Tap("ScreenMenu/settigButton"));
   game.Wait(1);
   Shoot(game, "wide-settings.png");
-  const engine::Bitmap shaded = game.Picture();
+  const engine::Bitmap shaded = game.Pixels();
   EXPECT_LT(shaded.At(100, 360)[2], shaded.At(640, 20)[2] + 8)
       << "the margins are no brighter than the shade";
 }

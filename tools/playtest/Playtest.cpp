@@ -330,7 +330,7 @@ void Playtest::Back() {
   Frame();
 }
 
-engine::Bitmap Playtest::Picture() {
+engine::Bitmap Playtest::Pixels() {
   if (!window)
     window =
         std::make_unique<engine::Window>("playtest", host.viewport.pixels, engine::Window::Kind::Offscreen);
@@ -341,7 +341,7 @@ engine::Bitmap Playtest::Picture() {
 
 Failure Playtest::Shot(const std::filesystem::path& file) {
   try {
-    if (!Picture().SavePng(file)) return fmt::format("could not write {}", file.string());
+    if (!Pixels().SavePng(file)) return fmt::format("could not write {}", file.string());
   } catch (const std::exception& error) {
     return error.what();
   }

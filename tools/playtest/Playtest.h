@@ -110,7 +110,7 @@ class Playtest {
   /// Draws the frame offscreen and writes it as a PNG.
   Failure Shot(const std::filesystem::path& file);
   /// Draws the frame offscreen, as Shot does; throws when it cannot.
-  engine::Bitmap Picture();
+  engine::Bitmap Pixels();
   State Inspect();
   /// Whether a screen of that name is shown, as `Inspect` would list it.
   bool IsScreenShown(std::string_view name);
