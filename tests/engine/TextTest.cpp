@@ -307,6 +307,53 @@ TEST_F(TextTest, ALayoutMadeWhileTheAtlasFillsUpRefersToTheNewGeneration) {
   EXPECT_EQ(LayOutToFit(alphabet, huge, {100, 100}, 13, 2).size, 13);
 }
 
+/// Where a drawn glyph's ink lies across, in canvas units: the middle of its coverage in the atlas.
+float InkMiddle(const GlyphQuad& glyph) {
+  const Bitmap& pixels = TheGlyphAtlas().Pixels();
+  const glm::ivec2 min = glm::round(glyph.uv.min * static_cast<float>(GlyphAtlas::kSize));
+  const glm::ivec2 max = glm::round(glyph.uv.max * static_cast<float>(GlyphAtlas::kSize));
+  double weight = 0;
+  double sum = 0;
+  for (int y = min.y; y < max.y; ++y) {
+    for (int x = min.x; x < max.x; ++x) {
+      weight += pixels.At(x, y)[3];
+      sum += pixels.At(x, y)[3] * (x - min.x + 0.5);
+    }
+  }
+  const float texels = static_cast<float>(max.x - min.x);
+  return glyph.area.min.x + static_cast<float>(sum / weight) / texels * glyph.area.Size().x;
+}
+
+TEST_F(TextTest, GlyphsSitWhereShapingPutsThemAtEverySizeAndDensity) {
+  // The same letter again and again, with and without spaces: the ink of each stands one advance (and a
+  // space's) from the one before, whatever the pixel grid does to the size.
+  const auto advance = [](char32_t code) {
+    return Fonts().Shape(FontFace::Regular, std::u32string(1, code)).front().advance;
+  };
+  for (const float pixelsPerUnit : {0.667f, 1.0f, 1.5f, 2.0f, 2.625f, 3.0f}) {
+    for (const float size : {13.0f, 14.5f, 17.0f}) {
+      TextStyle style;
+      style.size = size;
+      const TextLayout layout = LayOut("eeeeeeee e e e nnnnnnnn", style, {1e4f, 100}, pixelsPerUnit);
+      ASSERT_EQ(layout.glyphs.size(), 19u);
+      const float letter = advance('e') * size;
+      const float spaced = (advance('e') + advance(' ')) * size;
+      float worst = 0;
+      for (size_t at = 1; at < 11; ++at) {
+        const float gap = InkMiddle(layout.glyphs[at]) - InkMiddle(layout.glyphs[at - 1]);
+        worst = std::max(worst, std::abs(gap - (at < 8 ? letter : spaced)));
+      }
+      for (size_t at = 12; at < 19; ++at) {
+        const float gap = InkMiddle(layout.glyphs[at]) - InkMiddle(layout.glyphs[at - 1]);
+        worst = std::max(worst, std::abs(gap - advance('n') * size));
+      }
+      // Under a third of a pixel: what the eye does not see as a gap in a word (a whole pixel it does).
+      EXPECT_LE(worst * pixelsPerUnit, 0.3f)
+          << "size " << size << " at " << pixelsPerUnit << " pixels a unit";
+    }
+  }
+}
+
 TEST_F(TextTest, AMissingFontNamesTheFile) {
   host.resourceFolder = dataFolder.path;
   EXPECT_THAT([] { FontLibrary fonts; }, ThrowsMessage<ResourceError>(HasSubstr("fonts/regular.ttf")));

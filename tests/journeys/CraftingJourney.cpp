@@ -119,4 +119,48 @@ TEST_F(CraftingJourney, TooFewCrystalsOpenTheOfferAndKeepTheSlotsAndAVideoCrafts
   EXPECT_EQ(Pieces(ItemsTypeEnum::ItemMoney, 1), 0);
 }
 
+TEST_F(CraftingJourney, AChooserOfManyRowsScrollsToEveryTile) {
+  Playtest game(Device());
+  OpenWorkshop(game);
+  // Nine stacks that the first slot takes: three rows of tiles, more than the chooser shows at once.
+  for (int lvl = 2; lvl <= 5; ++lvl) Items().AddItem(ItemsTypeEnum::ItemMoney, lvl, EventPlayerType::None, 1);
+  for (int lvl = 1; lvl <= 4; ++lvl)
+    Items().AddItem(ItemsTypeEnum::ItemArmageddon, lvl, EventPlayerType::None, 1);
+  ASSERT_EQ(game.Tap("ScreenCreateItem/selectFirstItemButton"), std::nullopt);
+  ASSERT_EQ(Workshop().ChooseItems().size(), 9u);
+  game.Wait(0.5);
+  Shoot(game, "workshop-chooser.png");
+  const engine::Rect list = game.Find("ScreenCreateItem/choosePanel")->ScreenArea();
+  const std::string last = "ScreenCreateItem/ItemArmageddon4_8/select";
+  ASSERT_NE(game.Find(last), nullptr);
+  EXPECT_GT(game.Find(last)->ScreenArea().min.y, list.max.y) << "the last row starts below the list's edge";
+  // A swipe up, started on a tile's icon, brings the last row into the list, where a tap picks it.
+  game.Drag(list.Center() + engine::Vec2(0, 80), list.Center() - engine::Vec2(0, 240));
+  game.Wait(1);
+  Shoot(game, "workshop-chooser-scrolled.png");
+  const engine::Rect tile = game.Find(last)->ScreenArea();
+  EXPECT_GE(tile.min.y, list.min.y - 1);
+  EXPECT_LE(tile.max.y, list.max.y + 1);
+  game.Tap(tile.Center());
+  EXPECT_FALSE(Workshop().IsChooserOpen(true)) << "the tile was picked";
+  EXPECT_FALSE(game.Find("ScreenCreateItem/choosePanel")->IsActiveSelf());
+}
+
+TEST_F(CraftingJourney, AChooserWithNothingToOfferSaysSoInWords) {
+  Playtest game(Device());
+  OpenWorkshop(game);
+  Items().RemoveItem(ItemsTypeEnum::ItemMoney, 1, EventPlayerType::None, 1);
+  Choose(game, true, 1);
+  // The one piece is in the first slot: the second has nothing left to choose.
+  ASSERT_EQ(game.Tap("ScreenCreateItem/selectSecondItemButton"), std::nullopt);
+  EXPECT_TRUE(Workshop().ChooseItems().empty());
+  game.Wait(0.5);
+  EXPECT_EQ(TextOf(game, "ScreenCreateItem/emptyText"), "Nothing in storage fits this slot");
+  Shoot(game, "workshop-chooser-empty.png");
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+  // The word goes with the chooser.
+  ASSERT_EQ(game.Tap("ScreenCreateItem/selectSecondItemButton"), std::nullopt);
+  EXPECT_EQ(TextOf(game, "ScreenCreateItem/emptyText"), "<ScreenCreateItem/emptyText is not shown>");
+}
+
 }  // namespace

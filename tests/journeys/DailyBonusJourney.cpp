@@ -40,6 +40,11 @@ TEST_F(DailyBonusJourney, AFreshRunShowsTheFirstDayDueAndTheClaimPaysOnce) {
   const auto& tiles =
       verdantOrb::GUIController::Instance().FoundScreen<verdantOrb::ScreenDailyBonus>()->Items();
   for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->IsCurrent(), i == 0) << "tile " << i;
+  Shoot(game, "daily-bonus.png");
+  // The "Today" badge stands clear of the day's number under it.
+  const engine::Node& today = tiles[0]->node;
+  EXPECT_LE(today.Find<engine::Widget>("currentDayTransform").ScreenArea().max.y + 2,
+            today.Find<engine::Widget>("dayTitleText").ScreenArea().min.y);
 
   const int64_t money = DataManager::Instance().Money();
   ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/DataManager.h"
+#include "engine/render/SceneView.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Image.h"
 #include "game/VerdantGame.h"
@@ -108,6 +109,31 @@ TEST_F(DefenseJourney, TheStagesAdvanceWithTheDaysAndGoOnAfterARestart) {
   EXPECT_EQ(TextOf(again, "ScreenInfoDefense/titleText"), "Shield");
 }
 
+TEST_F(DefenseJourney, WhatIsInSpaceIsNotDrawnOverTheReadouts) {
+  Playtest game(Device());
+  StartNewGame(game);
+  game.Wait(1);
+  auto* view = engine::SceneView::Topmost();
+  ASSERT_NE(view, nullptr);
+  // The planet drawn elsewhere for one frame: how much of a square about a point it changes.
+  const auto changed = [&](engine::Vec2 centre, engine::Vec2 point) {
+    const engine::Bitmap before = game.Pixels();
+    const engine::Vec2 kept = view->camera.focus;
+    view->camera.focus = centre;
+    const engine::Bitmap after = game.Pixels();
+    Shoot(game, "space-moved-" + std::to_string(static_cast<int>(centre.y)) + ".png");
+    view->camera.focus = kept;
+    int count = 0;
+    for (int y = static_cast<int>(point.y) - 12; y < static_cast<int>(point.y) + 12; ++y) {
+      for (int x = static_cast<int>(point.x) - 12; x < static_cast<int>(point.x) + 12; ++x)
+        count += std::abs(before.At(x, y)[1] - after.At(x, y)[1]) > 24;
+    }
+    return count;
+  };
+  EXPECT_EQ(changed({270, 60}, {330, 100}), 0) << "space shows over the readouts of growth and decline";
+  EXPECT_GT(changed({470, 352}, {470, 300}), 0) << "below them it shows";
+}
+
 TEST_F(DefenseJourney, TheShieldRisesInItsWindowAndFallsAfterIt) {
   {
     Playtest game(Device());
@@ -130,7 +156,8 @@ TEST_F(DefenseJourney, TheShieldRisesInItsWindowAndFallsAfterIt) {
   EXPECT_TRUE(planet.shieldTransform.IsActiveSelf());
   EXPECT_EQ(planet.shieldTransform.scale, planet.needShieldSize);
   EXPECT_EQ(TextOf(again, "ScreenTopBar/shieldInfoUi/valueText"),
-            std::to_string(start + 1 - store.LastDay() + 1));
+            std::to_string(start + 1 - store.LastDay() + 1) + " d")
+      << "the days the shield stays up, with their unit";
   while (store.LastDay() <= start + 1) again.Wait(0.25);
   again.Wait(0.5);
   EXPECT_FALSE(planet.isShield);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/data/DataManager.h"
+#include "core/game/GameManager.h"
+#include "core/screens/GUIController.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneTree.h"
 #include "game/VerdantGame.h"
@@ -10,6 +12,7 @@
 #include "planet/view/PlanetEvents.h"
 #include "planet/weapons/GunObjects.h"
 #include "playtest/Playtest.h"
+#include "screens/game/ScreenGame.h"
 
 namespace {
 
@@ -93,6 +96,40 @@ TEST_F(EventsJourney, AStartedEventFiresItsLaserShowsItsChipAndEffectAndEndsAfte
   ASSERT_FALSE(again.Until("ScreenEvents/Event1/startButton", 5)) << "the event may start again";
 }
 
+TEST_F(EventsJourney, ManyChipsStayAboveTheNewsLineAndSayTheirDays) {
+  Playtest game(Device());
+  OpenEvents(game);
+  auto* screen = verdantOrb::GUIController::Instance().FoundScreen<verdantOrb::ScreenGame>();
+  ASSERT_NE(screen, nullptr);
+  // Every player event coming at once, as a rich player sends them, on a day that stays.
+  verdantOrb::GameManager::Instance().SetStateGame(verdantOrb::StateGameEnum::Pause);
+  const auto types = engine::MembersOf<EventPlayerType>();
+  int count = 0;
+  for (const EventPlayerType type : types) {
+    if (type == EventPlayerType::None) continue;
+    screen->AddEvent(type, Events().GetIcon(type), 3 + count++);
+  }
+  ASSERT_GE(count, 8);
+  const auto expanded = game.Tap("ScreenGame/hideButton");
+  ASSERT_FALSE(expanded) << *expanded;
+  game.Wait(1.5);
+  Shoot(game, "event-chips.png");
+  const std::string first = "ScreenGame/panelDeafult/" + engine::NameOf(types[1]);
+  EXPECT_EQ(TextOf(game, first + "/dayText"), "3 d") << "the days to go, with their unit";
+  const float newsTop = game.Find("ScreenBottomBar/newsPanel")->ScreenArea().min.y;
+  for (const std::string column : {"ScreenGame/panelDeafult/chips", "ScreenGame/panelHide/chipsHide"}) {
+    const engine::Widget* chips = game.Find(column);
+    ASSERT_NE(chips, nullptr) << "the chips lie in a column that scrolls";
+    EXPECT_LE(chips->ScreenArea().max.y, newsTop) << column << " runs under the news line";
+  }
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+  // The last chip is reached by scrolling the column, and tells its event.
+  const std::string lastFull = "ScreenGame/panelDeafult/" + engine::NameOf(types.back());
+  const auto reached = game.Tap(lastFull);
+  ASSERT_FALSE(reached) << *reached;
+  ASSERT_FALSE(game.Until("ScreenInfoEvent/closeButton", 2));
+}
+
 TEST_F(EventsJourney, AnUpgradeCountsDownOrIsFinishedAtOnceForCrystals) {
   Playtest game(Device());
   OpenEvents(game);
@@ -143,6 +180,13 @@ TEST_F(EventsJourney, ABlockByAnArrivedRocketIsLiftedByCrystalsOrByAVideo) {
   ASSERT_FALSE(game.Tap("ScreenEvents/Event1/startButton"));
   EXPECT_FALSE(DataManager::Instance().GetInfoActivateEvent(EventPlayerType::Event1)->UserActivate)
       << "no start while blocked";
+  // The overlay only shows the block: the tabs under it still answer.
+  EXPECT_FALSE(game.Tap("ScreenBottomBar/ButtonModeDestroyer"));
+  game.Wait(0.5);
+  Shoot(game, "events-blocked-gun-tab.png");
+  ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 2));
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonEvents"));
+  ASSERT_FALSE(game.Until("ScreenEvents/unlockDamageHardButton", 2));
 
   game.Wait(2);  // a day or two of the block have passed
   ASSERT_FALSE(game.Tap("ScreenEvents/unlockDamageHardButton"));

@@ -30,6 +30,30 @@ TEST_F(MenuJourney, ANewRunIsChosenByModeAndReachesTheGameScene) {
   EXPECT_EQ(verdantOrb::DataManager::Instance().VerdantOrbData()->ModeGame, verdantOrb::ModeGame::Default);
 }
 
+TEST_F(MenuJourney, AWideWindowHasTheSkyBesideTheCanvasAndAPopupShadesItToo) {
+  playtest::Options wide = Device();
+  wide.size = {1280, 720};
+  Playtest game(wide);
+  ASSERT_FALSE(game.Until("ScreenMenu/newGameSecondButton", 10));
+  game.Wait(1);
+  Shoot(game, "wide-menu.png");
+  // The blue of space, not black, a good way into each margin.
+  const auto blueAt = [&game](int x) {
+    const engine::Bitmap picture = game.Pixels();
+    int bluest = 0;
+    for (int y = 0; y < picture.height; y += 8) bluest = std::max<int>(bluest, picture.At(x, y)[2]);
+    return bluest;
+  };
+  EXPECT_GE(blueAt(100), 20) << "the left margin is black";
+  EXPECT_GE(blueAt(1180), 20) << "the right margin is black";
+  ASSERT_FALSE(game.Tap("ScreenMenu/settigButton"));
+  game.Wait(1);
+  Shoot(game, "wide-settings.png");
+  const engine::Bitmap shaded = game.Pixels();
+  EXPECT_LT(shaded.At(100, 360)[2], shaded.At(640, 20)[2] + 8)
+      << "the margins are no brighter than the shade";
+}
+
 TEST_F(MenuJourney, SettingsChangeSoundAndLanguageAndKeepThemAfterARestart) {
   {
     Playtest game(Device());

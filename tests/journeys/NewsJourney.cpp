@@ -43,6 +43,13 @@ TEST_F(NewsJourney, TheTickerTellsTheNewsAndOffersARewardTakenByVideoOrLeftToRun
   EXPECT_FALSE(line.empty());
   EXPECT_NE(line, opening) << "the first news line follows the opening one";
   EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+  // A new line comes within a dozen days, not a month: a new line is typed from the empty text.
+  bool isRetyped = false;
+  for (int step = 0; step < 12 * 4 && !isRetyped; ++step) {
+    game.Wait(0.25);
+    isRetyped = TextOf(game, kTicker) != line;
+  }
+  EXPECT_TRUE(isRetyped) << "the ticker kept \"" << line << "\"";
 
   // The offer comes after a pause of minutes, asked on a new day.
   game.Away(300);

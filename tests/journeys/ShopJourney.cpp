@@ -100,6 +100,27 @@ TEST_F(ShopJourney, AFailedPaymentOffersTheMissingCrystalsAndTakingTheOfferPaysO
   EXPECT_EQ(game.Inspect().gameState, "Game");
 }
 
+TEST_F(ShopJourney, BoxRowsAndTheirDetailsTellWhatIsInsideAndASpinForMoneyIsNotCalledFree) {
+  Playtest game(Device());
+  OpenShop(game);
+  game.Wait(1);
+  for (const std::string box : {"ScreenShop/Box1", "ScreenShop/Box2"}) {
+    ASSERT_EQ(game.WhyNotTappable(box + "/buyButton", true), std::nullopt);
+    Shoot(game, "shop-" + box.substr(11) + ".png");
+    EXPECT_NE(TextOf(game, box + "/titleText"), TextOf(game, box + "/descriptionText"))
+        << "a row says it twice";
+  }
+  EXPECT_THAT(TextOf(game, "ScreenShop/FreeSpin2/titleText"), Not(testing::HasSubstr("Free")))
+      << "a spin paid with money";
+  ASSERT_EQ(game.Tap("ScreenShop/Box1/infoButton"), std::nullopt);
+  ASSERT_EQ(game.Until("ScreenInfoMode/closeButton", 2), std::nullopt);
+  game.Wait(0.5);
+  Shoot(game, "product-box.png");
+  EXPECT_THAT(TextOf(game, "ScreenInfoMode/decriptionHelperText"), testing::HasSubstr("items"))
+      << "the details tell what is inside";
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
+}
+
 TEST_F(ShopJourney, AProductOpensItsDetailsWhereItCanBeBought) {
   Playtest game(Device());
   OpenShop(game);

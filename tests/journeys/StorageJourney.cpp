@@ -47,6 +47,8 @@ TEST_F(StorageJourney, AMoneyItemPaysAtOnceAndIsUsedUp) {
   Game().ItemsController().AddItem(ItemsTypeEnum::ItemMoney, 4, EventPlayerType::None, 1);
   game.Wait(0.2);
   EXPECT_FALSE(game.Find("ScreenStorage/noContentItems")->IsActiveSelf()) << "the list shows again";
+  Shoot(game, "storage-row.png");
+  EXPECT_EQ(TextOf(game, "ScreenStorage/ItemMoney4/useText"), "Use") << "the row's button says what it does";
   EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
   const int64_t money = DataManager::Instance().Money();
   ASSERT_EQ(game.Tap("ScreenStorage/ItemMoney4/startButton"), std::nullopt);
@@ -138,6 +140,10 @@ TEST_F(StorageJourney, SellingPaysForThePiecesChosenOnce) {
   game.Wait(0.2);
   ASSERT_EQ(game.Tap("ScreenStorage/ItemArmageddon2/infoButton"), std::nullopt);
   ASSERT_EQ(game.Until("ScreenInfoItem/sellButton", 2), std::nullopt);
+  game.Wait(0.5);
+  Shoot(game, "item-sell.png");
+  EXPECT_EQ(TextOf(game, "ScreenInfoItem/sellText"), "Sell for") << "the sale reads as money coming in";
+  EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
   ASSERT_EQ(game.Tap("ScreenInfoItem/removeItem"), std::nullopt);
   const int unit = Game()
                        .ItemsController()

@@ -330,14 +330,18 @@ void Playtest::Back() {
   Frame();
 }
 
+engine::Bitmap Playtest::Pixels() {
+  if (!window)
+    window =
+        std::make_unique<engine::Window>("playtest", host.viewport.pixels, engine::Window::Kind::Offscreen);
+  engine->Draw(window->Drawing());
+  window->Present();
+  return window->Drawing().Capture();
+}
+
 Failure Playtest::Shot(const std::filesystem::path& file) {
   try {
-    if (!window)
-      window =
-          std::make_unique<engine::Window>("playtest", host.viewport.pixels, engine::Window::Kind::Offscreen);
-    engine->Draw(window->Drawing());
-    window->Present();
-    if (!window->Drawing().Capture().SavePng(file)) return fmt::format("could not write {}", file.string());
+    if (!Pixels().SavePng(file)) return fmt::format("could not write {}", file.string());
   } catch (const std::exception& error) {
     return error.what();
   }

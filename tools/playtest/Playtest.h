@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/ui/Widget.h"
 #include "playtest/VirtualHost.h"
 
@@ -108,6 +109,8 @@ class Playtest {
   void Back();
   /// Draws the frame offscreen and writes it as a PNG.
   Failure Shot(const std::filesystem::path& file);
+  /// Draws the frame offscreen, as Shot does; throws when it cannot.
+  engine::Bitmap Pixels();
   State Inspect();
   /// Whether a screen of that name is shown, as `Inspect` would list it.
   bool IsScreenShown(std::string_view name);

@@ -191,6 +191,12 @@ void SceneView::Draw(Graphics& graphics) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
+  if (clearTop > 0) {
+    const float top = (viewport.SafeArea().min.y + clearTop) * viewport.PixelsPerUnit();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, static_cast<int>(viewport.pixels.x),
+              std::max(0, static_cast<int>(std::lround(viewport.pixels.y - top))));
+  }
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];
     const Material& material = *item.material;
@@ -223,10 +229,11 @@ void SceneView::Draw(Graphics& graphics) {
   DrawParticleBatch(graphics, viewProjection, glm::normalize(glm::vec3(glm::inverse(camera.View())[0])),
                     glm::normalize(glm::vec3(glm::inverse(camera.View())[1])));
   graphics.PassDone("sparks");
-  // The canvas above draws without depth.
+  // The canvas above draws without depth, and clips for itself.
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 TouchSphere* SceneView::SphereAt(Vec2 point) const {

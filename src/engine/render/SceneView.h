@@ -35,6 +35,9 @@ class SceneView : public View {
   bool isTouchable = true;
   /// The renderers it draws: those that share a bit with these.
   uint32_t layers = ~0U;
+  /// Nothing of the scene is drawn above this line of the canvas, in units from the top of the safe area;
+  /// 0 draws the whole window. Readouts over the line stay clear of what flies in space.
+  float clearTop = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <hb.h>
 
 #include <algorithm>
@@ -148,7 +149,7 @@ float FontLibrary::Ascender(FontFace face) const { return faces[static_cast<int>
 
 float FontLibrary::Descender(FontFace face) const { return faces[static_cast<int>(face)]->descender; }
 
-GlyphImage FontLibrary::Rasterise(FontFace face, uint32_t glyph, float pixelSize) const {
+GlyphImage FontLibrary::Rasterise(FontFace face, uint32_t glyph, float pixelSize, float shift) const {
   Loaded& loaded = *faces[static_cast<int>(face)];
   GlyphImage image;
   if (loaded.isColour) {
@@ -173,8 +174,12 @@ GlyphImage FontLibrary::Rasterise(FontFace face, uint32_t glyph, float pixelSize
     loaded.setPixels = pixelSize;
   }
   // Light hinting moves nothing sideways, so the bitmaps agree with the unhinted advances of shaping.
-  if (FT_Load_Glyph(loaded.ftFace, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER) != 0) return image;
+  if (FT_Load_Glyph(loaded.ftFace, glyph, FT_LOAD_TARGET_LIGHT) != 0) return image;
   const FT_GlyphSlot slot = loaded.ftFace->glyph;
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE && shift != 0) {
+    FT_Outline_Translate(&slot->outline, static_cast<FT_Pos>(std::lround(shift * 64)), 0);
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return image;
   if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return image;
   image.bitmap = FromGrey(slot->bitmap);
   image.offset = Vec2(static_cast<float>(slot->bitmap_left), -static_cast<float>(slot->bitmap_top));

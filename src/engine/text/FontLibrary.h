@@ -45,8 +45,10 @@ class FontLibrary {
   /// Above and below the baseline, in ems, both positive.
   float Ascender(FontFace face) const;
   float Descender(FontFace face) const;
-  /// The glyph drawn for an em of the given pixels; icons are scaled down from their bitmap strike.
-  GlyphImage Rasterise(FontFace face, uint32_t glyph, float pixelSize) const;
+  /// The glyph drawn for an em of the given pixels, its outline moved right by `shift` pixels (from 0 to 1)
+  /// so that it lands between pixels where shaping puts it; icons are scaled down from their bitmap strike
+  /// and not moved.
+  GlyphImage Rasterise(FontFace face, uint32_t glyph, float pixelSize, float shift = 0) const;
 
  private:
   struct Loaded;

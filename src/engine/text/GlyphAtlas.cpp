@@ -9,23 +9,26 @@ namespace {
 
 constexpr int kPadding = 1;
 
-/// Face, glyph and the pixel size in 64ths.
-uint64_t KeyOf(FontFace face, uint32_t glyph, float pixelSize) {
-  const auto sixtyFourths = static_cast<uint64_t>(std::lround(pixelSize * 64)) & 0xffffff;
+/// Face, glyph, the step between pixels and the pixel size in 64ths.
+uint64_t KeyOf(FontFace face, uint32_t glyph, float pixelSize, int subpixel) {
+  const auto sixtyFourths = static_cast<uint64_t>(std::lround(pixelSize * 64)) & 0x3fffff;
   return (static_cast<uint64_t>(face) << 56) | (static_cast<uint64_t>(glyph & 0xffffffff) << 24) |
-         sixtyFourths;
+         (static_cast<uint64_t>(subpixel & 3) << 22) | sixtyFourths;
 }
 
 }  // namespace
 
-const GlyphAtlas::Entry& GlyphAtlas::Glyph(FontFace face, uint32_t glyph, float pixelSize) {
+const GlyphAtlas::Entry& GlyphAtlas::Glyph(FontFace face, uint32_t glyph, float pixelSize, int subpixel) {
   static const Entry kNothing;
+  static_assert(kSubpixels == 4, "two bits of the key hold the step");
   if (!(pixelSize >= 1 && pixelSize <= kLargestPixels)) return kNothing;
-  const uint64_t key = KeyOf(face, glyph, pixelSize);
+  subpixel = std::clamp(subpixel, 0, kSubpixels - 1);
+  const uint64_t key = KeyOf(face, glyph, pixelSize, subpixel);
   if (const auto found = entries.find(key); found != entries.end()) return found->second;
 
   Entry entry;
-  const GlyphImage image = Fonts().Rasterise(face, glyph, pixelSize);
+  const GlyphImage image = Fonts().Rasterise(face, glyph, pixelSize,
+                                             static_cast<float>(subpixel) / static_cast<float>(kSubpixels));
   entry.isColourBitmap = image.isColour;
   const int width = image.bitmap.width;
   const int height = image.bitmap.height;

@@ -44,8 +44,12 @@ class GlyphAtlas {
   int OpenShelfTop() const { return shelfY; }
   int FilledRows() const { return shelfY + shelfHeight; }
 
-  /// Rasterises the glyph on first use. When the atlas is full it is cleared first, starting a generation.
-  const Entry& Glyph(FontFace face, uint32_t glyph, float pixelSize);
+  /// Steps between two pixels at which a plain glyph is drawn, so that it sits where shaping puts it.
+  static constexpr int kSubpixels = 4;
+
+  /// Rasterises the glyph on first use, moved right by `subpixel` / kSubpixels of a pixel. When the atlas is
+  /// full it is cleared first, starting a generation.
+  const Entry& Glyph(FontFace face, uint32_t glyph, float pixelSize, int subpixel = 0);
   /// Empties the atlas and starts a new generation.
   void Clear();
 

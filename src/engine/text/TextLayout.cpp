@@ -81,10 +81,19 @@ void PlaceLine(const ShapedText& shaped, const TextLine& line, const Pen& pen, f
     const ShapedItem& item = shaped.items[at];
     if (item.isBreak) continue;
     const CharStyle& style = shaped.rich.styles[item.character];
-    const GlyphAtlas::Entry& entry = atlas.Glyph(item.face, item.glyph, pixelSize);
+    const Vec2 penPixels = (Vec2(x, baseline) + item.offset * pen.size) * pen.pixelsPerUnit;
+    // A plain glyph is drawn moved by the pen's share of a pixel, in steps, so that the ink of each letter
+    // sits where shaping puts it and the gaps in a word stay even. Icons snap to the pixel.
+    Vec2 snapped = glm::round(penPixels);
+    int subpixel = 0;
+    if (item.face != FontFace::Icons) {
+      const float steps = std::round(penPixels.x * GlyphAtlas::kSubpixels);
+      snapped.x = std::floor(steps / GlyphAtlas::kSubpixels);
+      subpixel = static_cast<int>(steps - snapped.x * GlyphAtlas::kSubpixels);
+    }
+    const GlyphAtlas::Entry& entry = atlas.Glyph(item.face, item.glyph, pixelSize, subpixel);
     if (!entry.isEmpty) {
-      const Vec2 penPixels = (Vec2(x, baseline) + item.offset * pen.size) * pen.pixelsPerUnit;
-      const Vec2 corner = glm::round(penPixels + entry.offset) / pen.pixelsPerUnit;
+      const Vec2 corner = (snapped + entry.offset) / pen.pixelsPerUnit;
       layout.glyphs.push_back(GlyphQuad{Rect::At(corner, entry.pixelSize / pen.pixelsPerUnit), entry.uv,
                                         style.color, entry.isColourBitmap});
     }

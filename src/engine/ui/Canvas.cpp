@@ -37,7 +37,10 @@ Widget* Hit(Widget& widget, Vec2 point, float parentAlpha) {
   const Vec2 local = pivotPoint + (point - pivotPoint) / factor;
   const bool isInside = area.Contains(local);
   if (dynamic_cast<ScrollArea*>(&widget) && !isInside) return nullptr;
-  if (Widget* found = HitBelow(widget, local, alpha)) return found;
+  // A panel that only blocks, drawn on a control, is part of it: a press there presses the control, a swipe
+  // there scrolls the list.
+  if (Widget* found = HitBelow(widget, local, alpha))
+    return found->IsControl() || !widget.IsControl() ? found : &widget;
   return isInside && (widget.IsControl() || widget.blocksPointer) ? &widget : nullptr;
 }
 

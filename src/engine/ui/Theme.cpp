@@ -40,6 +40,8 @@ struct ThemeReader {
         style.pressedShade = static_cast<float>(member.Number());
       else if (key == "pressedScale")
         style.pressedScale = static_cast<float>(member.Number());
+      else if (key == "toWindowSides")
+        style.toWindowSides = member.Bool();
       else
         member.Refuse("unknown key");
     });

@@ -19,6 +19,8 @@ struct PanelStyle {
   /// How much darker and smaller it is while pressed.
   float pressedShade = 0.82f;
   float pressedScale = 0.96f;
+  /// A panel as wide as the canvas goes on over the margins of a wide window, as a shade over the sky does.
+  bool toWindowSides = false;
 };
 
 struct TextLook {

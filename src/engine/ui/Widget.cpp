@@ -61,7 +61,41 @@ bool Widget::IsInteractable() const {
 }
 
 float Widget::PreferredHeight(float width) const {
-  return fitsContent && arrange == Arrange::Column ? ColumnHeight(width) : size.y;
+  if (!fitsContent) return size.y;
+  if (arrange == Arrange::Column) return ColumnHeight(width);
+  if (arrange == Arrange::Grid) return GridHeight(width);
+  return size.y;
+}
+
+float Widget::GridHeight(float width) const {
+  const int across = std::max(1, columns);
+  const float cellWidth = GridCellWidth(width - padding.x - padding.z);
+  float total = padding.y + padding.w;
+  float rowHeight = 0;
+  int index = 0;
+  ForEachWidgetChild(*this, [&](const Widget& child) {
+    if (!IsShown(child)) return;
+    if (index % across == 0 && index > 0) {
+      total += rowHeight + spacing;
+      rowHeight = 0;
+    }
+    rowHeight = std::max(rowHeight, child.PreferredHeight(cellWidth));
+    ++index;
+  });
+  return total + rowHeight;
+}
+
+float Widget::GridCellWidth(float innerWidth) const {
+  const int across = std::max(1, columns);
+  const float cellWidth =
+      (innerWidth - spacing * static_cast<float>(across - 1)) / static_cast<float>(across);
+  if (crossAlign == Align::Stretch) return cellWidth;
+  // Cells as wide as the widest child.
+  float widest = 0;
+  ForEachWidgetChild(*this, [&](const Widget& child) {
+    if (IsShown(child)) widest = std::max(widest, child.PreferredWidth());
+  });
+  return widest > 0 ? std::min(cellWidth, widest) : cellWidth;
 }
 
 float Widget::ColumnHeight(float width) const {
@@ -177,17 +211,11 @@ void Widget::ArrangeLine(const Rect& inner, const Rect& safeArea, int axis) {
 void Widget::ArrangeGrid(const Rect& inner, const Rect& safeArea) {
   const int across = std::max(1, columns);
   const float gaps = spacing * static_cast<float>(across - 1);
-  float cellWidth = (inner.Size().x - gaps) / static_cast<float>(across);
+  const float cellWidth = GridCellWidth(inner.Size().x);
   float start = inner.min.x;
-  if (crossAlign != Align::Stretch) {
-    // Cells as wide as the widest child, gathered at the start, the middle or the end.
-    float widest = 0;
-    ForEachWidgetChild(*this, [&](const Widget& child) {
-      if (IsShown(child)) widest = std::max(widest, child.PreferredWidth());
-    });
-    if (widest > 0) cellWidth = std::min(cellWidth, widest);
+  // Narrower cells gather at the start, the middle or the end.
+  if (crossAlign != Align::Stretch)
     start += Lead(crossAlign, inner.Size().x - gaps - cellWidth * static_cast<float>(across));
-  }
   int index = 0;
   float top = inner.min.y;
   float rowHeight = 0;

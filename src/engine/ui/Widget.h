@@ -41,7 +41,7 @@ class Widget : public Node, public PointerTarget {
   int columns = 1;
   /// Share of the room left in a row or column; 0 keeps `size`.
   float grow = 0;
-  /// A column or row as long as its content, as a scroll area's content is.
+  /// A column, grid or row as long as its content, as a scroll area's content is.
   bool fitsContent = false;
   /// Its name leads the names of the widgets below it, as a screen's or a list row's does.
   bool startsScope = false;
@@ -111,6 +111,9 @@ class Widget : public Node, public PointerTarget {
   virtual Vec2 ContentShift() const { return Vec2(0); }
   /// The height of its shown children stacked as a column at this width, with padding and spacing.
   float ColumnHeight(float width) const;
+  /// A grid's rows, as tall as their tallest cell.
+  float GridHeight(float width) const;
+  float GridCellWidth(float innerWidth) const;
 
   Rect area;
 

@@ -18,6 +18,7 @@ void PlanetView::Place() {
   camera.target = Vec3(0);
   camera.farPlane = distance * 2;
   camera.nearPlane = distance * 0.05f;
+  clearTop = placement.clearTop;
 }
 
 }  // namespace verdantOrb

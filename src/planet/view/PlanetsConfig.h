@@ -54,8 +54,10 @@ struct PlanetPlacement {
   engine::Vec2 centre{270, 440};
   float radius = 150;
   float growShare = 0.5f;
+  /// Canvas units under the top of the safe area kept clear of the 3D view, for the readouts above it.
+  float clearTop = 0;
 
-  RECORD_FIELDS(centre, radius, growShare)
+  RECORD_FIELDS(centre, radius, growShare, clearTop)
   void Validate(const engine::ConfigRules& rules) const;
 };
 

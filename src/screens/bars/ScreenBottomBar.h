@@ -54,7 +54,7 @@ class ScreenBottomBar : public GUIScreen, public IDateListener {
 
   int countDayToStartAnimShop = 300;
   /// Days without a news line after which one is typed.
-  int countDayToUpdateNews = 25;
+  int countDayToUpdateNews = 8;
   std::string keyError = "No_Connection";
 
  protected:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "engine/host/Host.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/LayoutFile.h"
 #include "engine/ui/Painter.h"
@@ -39,10 +40,22 @@ void SpaceBackdrop::Register() {
 
 void SpaceBackdrop::Paint(Painter& painter, float alpha) {
   const Theme& theme = Theme::Current();
-  painter.Panel(area, {theme.ColorOf("spaceDeep"), theme.ColorOf("space")}, alpha);
+  // The sky goes on beside the canvas in a wide window, its stars repeated a canvas's width at a time.
+  const Rect window = Device().viewport.Window();
+  const Rect sky{Vec2(std::min(area.min.x, window.min.x), area.min.y),
+                 Vec2(std::max(area.max.x, window.max.x), area.max.y)};
+  painter.Panel(sky, {theme.ColorOf("spaceDeep"), theme.ColorOf("space")}, alpha);
   const float time = static_cast<float>(Clock().RealTime());
+  const float width = area.Size().x;
+  if (width <= 0) return;
+  const int left = static_cast<int>(std::floor((sky.min.x - area.min.x) / width));
+  const int right = static_cast<int>(std::ceil((sky.max.x - area.max.x) / width));
+  for (int repeat = left; repeat <= right; ++repeat) DrawStars(painter, alpha, time, Vec2(width * repeat, 0));
+}
+
+void SpaceBackdrop::DrawStars(Painter& painter, float alpha, float time, Vec2 shift) const {
   for (const Star& star : stars) {
-    const Vec2 centre = glm::mix(area.min, area.max, star.place);
+    const Vec2 centre = glm::mix(area.min, area.max, star.place) + shift;
     const float twinkle = 0.75f + 0.25f * std::sin(time * 0.9f + star.phase * 3);
     const Color light(Vec3(star.tint), star.brightness * twinkle);
     if (star.radius > 1.4f) {

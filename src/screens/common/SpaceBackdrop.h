@@ -26,6 +26,8 @@ class SpaceBackdrop : public engine::Widget {
     float phase;
     engine::Color tint;
   };
+  void DrawStars(engine::Painter& painter, float alpha, float time, engine::Vec2 shift) const;
+
   std::vector<Star> stars;
 };
 

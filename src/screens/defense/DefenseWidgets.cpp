@@ -146,7 +146,7 @@ void DefenseWindowInfoUI::SetValue(float value) {
 }
 
 void DefenseWindowInfoUI::SetDayToEnd(int days) {
-  if (isActivate) ShowText(valueText, std::to_string(days));
+  if (isActivate) ShowText(valueText, std::to_string(days) + Localised(keyLowDay));
 }
 
 void ShieldInfoUI::Init(DefensePlanetController& controller) {

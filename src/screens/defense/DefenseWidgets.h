@@ -112,6 +112,8 @@ class DefenseWindowInfoUI {
   std::string deactivateDecorColor = "quiet";
   std::string activateTextColor = "crystal";
   std::string deactivateTextColor = "quiet";
+  /// The unit after the days left while the window runs.
+  std::string keyLowDay = "day_low";
   bool isActivate = false;
 };
 

@@ -28,7 +28,7 @@ void EventInfoUI::Init(EventPlayerType type, const std::string& icon, int countD
 
 void EventInfoUI::UpdateInfo(int countDay) {
   currentDay = countDay;
-  dayText.SetText(countDay <= 0 ? Localised(keyActivate) : std::to_string(countDay));
+  dayText.SetText(countDay <= 0 ? Localised(keyActivate) : std::to_string(countDay) + Localised(keyDay));
   iconEventImage.tint = colors.For(countDay);
 }
 

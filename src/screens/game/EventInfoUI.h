@@ -34,6 +34,8 @@ class EventInfoUI : public Component, public ILanguageListener {
 
   /// Shown once the event has started.
   std::string keyActivate = "event_chip_active";
+  /// The unit after the days to go.
+  std::string keyDay = "day_low";
   ChipColors colors;
   std::string buttonClickAudioClip = "click";
 

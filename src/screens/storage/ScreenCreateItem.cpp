@@ -33,6 +33,7 @@ ScreenCreateItem::ScreenCreateItem()
       panelButton(Part("panelButton")),
       choosePanel(Part("choosePanel")),
       content(Part("choosePanel/content")),
+      emptyText(Part("choosePanel/emptyText")),
       selectOneImage(selectFirstItemButton),
       selectTwoImage(selectSecondItemButton),
       finalPanel(Part("finalPanel")),
@@ -137,6 +138,7 @@ void ScreenCreateItem::SelectItem(bool isFirst) {
                 [this](const ItemInfoSave& chosen, bool first) { SetItem(chosen, first); });
     chooseItems.push_back(&choose);
   }
+  emptyText.SetActive(chooseItems.empty());
 }
 
 void ScreenCreateItem::ShowPrice() {

@@ -67,6 +67,8 @@ class ScreenCreateItem : public GUIScreen, public IMoneyListener {
   Widget& panelButton;
   Widget& choosePanel;
   Widget& content;
+  /// Says that the open chooser has nothing to offer.
+  Widget& emptyText;
   /// The slots' frames: the slot buttons themselves.
   Panel& selectOneImage;
   Panel& selectTwoImage;
