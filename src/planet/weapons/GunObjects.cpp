@@ -51,6 +51,7 @@ void PlasmaGunObject::Shoot(Vec3 /*target*/, Action canNextShoot) {
 
 void PlasmaBulletGun::OnCreate() {
   glow = node.TryFind("beamGlow");
+  end = node.TryFind("beamEnd");
   Node& hitPoint = node.AddChild("impact");
   impact = &AddSparks(hitPoint, "impact");
   ShowBeam(false);
@@ -81,6 +82,7 @@ void PlasmaBulletGun::DeactivateLase() {
 void PlasmaBulletGun::ShowBeam(bool isShown) {
   isOpen = isShown;
   if (glow) glow->SetActive(isShown);
+  if (end) end->SetActive(isShown);
 }
 
 void PlasmaBulletGun::Reach(float distance) {
@@ -89,6 +91,8 @@ void PlasmaBulletGun::Reach(float distance) {
   const float local = distance / std::max(node.WorldScale().z, 1e-4f);
   glow->position.z = local / 2;
   glow->scale.z = local / 2;
+  // A glowing round end where the beam stops, rather than the flat cap of its cylinder.
+  if (end) end->position.z = local;
 }
 
 void PlasmaBulletGun::OnUpdate() {

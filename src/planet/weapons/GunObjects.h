@@ -62,6 +62,7 @@ class PlasmaBulletGun : public Component {
 
   const ShotTargets& targets;
   Node* glow = nullptr;
+  Node* end = nullptr;
   engine::ParticleEmitter* impact = nullptr;
   bool isOpen = false;
 };
