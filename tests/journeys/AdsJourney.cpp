@@ -112,6 +112,25 @@ TEST_F(AdsJourney, TheBackKeyBelongsToACardAndNothingBeneathItChanges) {
   EXPECT_EQ(game.Inspect().timeScale, 1);
 }
 
+TEST_F(AdsJourney, AnInterstitialThatComesAsAPopupClosesHoldsTheDaysBackUntilItIsClosed) {
+  Playtest game(Device());
+  StartDefaultRun(game);
+  game.Away(200);  // Past the ad timer.
+  DismissAward(game);
+  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+  ASSERT_FALSE(game.Until("ScreenSetting/settingCloseButton", 2));
+  // Longer than a day: the day waits for the settings, not for the time.
+  game.Wait(2);
+  const int day = DataManager::Instance().LastDay();
+  game.Back();
+  ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 1));
+  game.Wait(3);
+  EXPECT_EQ(DataManager::Instance().LastDay(), day) << "no day passes behind the card";
+  ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
+  game.Wait(3);
+  EXPECT_GT(DataManager::Instance().LastDay(), day);
+}
+
 TEST_F(AdsJourney, RatingFromTheSettingsIsStoredAndOpensTheStorePage) {
   {
     Playtest game(Device());

@@ -43,8 +43,10 @@ Routine ClickerController::RunClock() {
   while (!isRunEnded) {
     co_await RealSeconds(timeWaitForNewDay);
     co_await Seconds(0.00001);  // Stalls while time is stopped.
-    // A popup closed after the end may set the state back to Game: the ended run stays still.
-    co_await Until([this] { return isRunEnded || IsGameRunning(); });
+    // A popup closed after the end may set the state back to Game: the ended run stays still. The state
+    // and the time are waited for together: a popup whose closing brings an ad gives the state back while
+    // the ad holds the time.
+    co_await Until([this] { return isRunEnded || (IsGameRunning() && Clock().TimeScale() > 0); });
     Click();
   }
 }
