@@ -12,12 +12,15 @@
 #include "core/data/SavedDate.h"
 #include "core/game/GameManager.h"
 #include "core/screens/GUIController.h"
+#include "core/screens/ScreenMessageExit.h"
 #include "core/screens/SituationalTips.h"
 #include "engine/base/TypeName.h"
 #include "game/VerdantGame.h"
+#include "screens/bars/ScreenBottomBar.h"
 #include "screens/menu/ScreenMenu.h"
 #include "services/ads/AdmobController.h"
 #include "services/ads/RewardedAds.h"
+#include "services/rateus/RateUsManager.h"
 
 namespace monkey {
 namespace {
@@ -56,6 +59,41 @@ std::string KeyOf(const std::string& path) { return path.substr(path.rfind('/') 
 
 bool IsShownScreen(verdantOrb::GUIScreen& screen) {
   return screen.IsShowed() && screen.Root().IsActiveInTree();
+}
+
+template <class T>
+bool IsShownScreen() {
+  if (!GUIController::IsAwake()) return false;
+  T* screen = GUIController::Instance().FoundScreen<T>();
+  return screen && screen->IsShowed();
+}
+
+constexpr std::string_view kAdCard = "the ad card";
+constexpr std::string_view kFakeAd = "the fake ad";
+constexpr std::string_view kVideo = "a rewarded video";
+constexpr std::string_view kRateUs = "the rate-us window";
+constexpr std::string_view kQuitDialog = "the quit dialog";
+
+/// The screens of the bottom bar's tabs, each named "Screen" and the tab's name after "Button".
+const std::vector<std::string> kTabScreens = {"ScreenModificators",  "ScreenEvents",
+                                              "ScreenModeDestroyer", "ScreenStorage",
+                                              "ScreenAchievement",   "ScreenShop"};
+
+std::string TabOf(const std::string& screen) { return "Button" + screen.substr(6); }
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : " and ") + name;
+  return joined.empty() ? "nothing" : joined;
+}
+
+/// The names in `from` that are not in `other`.
+std::vector<std::string> Missing(const std::vector<std::string>& from,
+                                 const std::vector<std::string>& other) {
+  std::vector<std::string> missing;
+  std::ranges::copy_if(from, std::back_inserter(missing),
+                       [&](const std::string& name) { return !std::ranges::count(other, name); });
+  return missing;
 }
 
 }  // namespace
@@ -103,6 +141,94 @@ Breach CheckRoundTrip(const std::string& json) {
   return {};
 }
 
+Watcher::Watcher(playtest::Playtest& game, Ledger& ledger) : game(game), ledger(ledger) {
+  game.afterFrame = [this] { AfterFrame(); };
+}
+
+Watcher::~Watcher() { game.afterFrame = {}; }
+
+std::vector<std::string> Watcher::OverlaysUp() const {
+  std::vector<std::string> up;
+  if (adCard && adCard->IsActiveInTree()) {
+    // The rewarded card counts down to its reward; the interstitial closes at once.
+    const engine::Node* countdown = adCard->TryFind("countdownText");
+    up.emplace_back(countdown && countdown->IsActiveSelf() ? kVideo : kAdCard);
+  }
+  if (verdantOrb::AdmobController::IsShowing()) up.emplace_back(kFakeAd);
+  if (IsShownScreen<verdantOrb::RateUsManager>()) up.emplace_back(kRateUs);
+  if (isQuitDialogHolding) up.emplace_back(kQuitDialog);
+  return up;
+}
+
+Watcher::Beneath Watcher::LookBeneath() const {
+  Beneath beneath{.overlays = OverlaysUp(), .timeScale = game.Game().clock.TimeScale()};
+  if (beneath.overlays.empty()) return beneath;
+  beneath.screens.push_back("scene " + game.Game().scenes.CurrentName());
+  if (!GUIController::IsAwake()) return beneath;
+  for (verdantOrb::GUIScreen* screen : GUIController::Instance().Screens()) {
+    if (!screen->IsShowed() || dynamic_cast<verdantOrb::ScreenMessageExit*>(screen) ||
+        dynamic_cast<verdantOrb::RateUsManager*>(screen))
+      continue;
+    beneath.screens.push_back(engine::ShortTypeName(typeid(*screen)));
+  }
+  return beneath;
+}
+
+void Watcher::AfterFrame() {
+  const float scale = game.Game().clock.TimeScale();
+  // The dialog stops the time once it has grown in, and keeps it stopped until it goes.
+  isQuitDialogHolding = IsShownScreen<verdantOrb::ScreenMessageExit>() && (isQuitDialogHolding || scale == 0);
+  Beneath now = LookBeneath();
+  if (now.overlays.empty() || pendingBreach) {
+    lastBeneath.reset();
+    return;
+  }
+  ++ledger.overlayFrames;
+  for (const std::string& overlay :
+       Missing(now.overlays, lastBeneath ? lastBeneath->overlays : Beneath{}.overlays))
+    ++ledger.overlaysMet[overlay];
+  const std::string under = Joined(now.overlays);
+  const bool stopsTime = now.overlays != std::vector<std::string>{std::string(kRateUs)};
+  if (stopsTime && now.timeScale != 0) {
+    pendingBreach = fmt::format("under {} the time scale is {}", under, now.timeScale);
+  } else if (std::ranges::count(now.overlays, kRateUs) && GameManager::IsAwake() &&
+             GameManager::Instance().CurrentStateGame != verdantOrb::StateGameEnum::Pause) {
+    pendingBreach = fmt::format("under {} the game state is {}", under,
+                                engine::NameOf(GameManager::Instance().CurrentStateGame));
+  } else if (lastBeneath && lastBeneath->overlays == now.overlays) {
+    const auto opened = Missing(now.screens, lastBeneath->screens);
+    const auto closed = Missing(lastBeneath->screens, now.screens);
+    if (!opened.empty() || !closed.empty()) {
+      pendingBreach = fmt::format("under {} {} opened and {} closed", under, Joined(opened), Joined(closed));
+    } else if (!stopsTime && now.timeScale != lastBeneath->timeScale) {
+      pendingBreach = fmt::format("under {} the time scale went from {} to {}", under, lastBeneath->timeScale,
+                                  now.timeScale);
+    }
+  }
+  lastBeneath = std::move(now);
+}
+
+Breach Watcher::CheckTabs() {
+  auto* bar = GUIController::IsAwake() ? GUIController::Instance().FoundScreen<verdantOrb::ScreenBottomBar>()
+                                       : nullptr;
+  if (IsGamePaused() || !bar || !bar->IsShowed() || !bar->CurrentScreen()) {
+    ++ledger.tabChecksCovered;
+    return {};
+  }
+  ++ledger.tabChecks;
+  std::vector<std::string> inView;
+  for (const std::string& screen : game.VisibleScreens()) {
+    if (std::ranges::count(kTabScreens, screen)) inView.push_back(screen);
+  }
+  std::vector<std::string> marked;
+  for (const std::string& screen : kTabScreens) {
+    const engine::Widget* mark = game.Find("ScreenBottomBar/" + TabOf(screen) + "/mark");
+    if (mark && mark->IsActiveInTree() && mark->EffectiveAlpha() > 0.01f) marked.push_back(TabOf(screen));
+  }
+  if (inView.size() == 1 && marked == std::vector<std::string>{TabOf(inView.front())}) return {};
+  return fmt::format("after a tab or shop entry {} in view, and {} marked", Joined(inView), Joined(marked));
+}
+
 void Watcher::WatchRun() {
   if (!VerdantGame::IsAwake()) return;
   VerdantGame& scene = VerdantGame::Instance();
@@ -117,6 +243,10 @@ void Watcher::WatchRun() {
   };
   scene.ClickerController().onRunWon.Connect(*this, [ended] { ended(true); });
   scene.ClickerController().onRunLost.Connect(*this, [ended] { ended(false); });
+  scene.ClickerController().onNewDay.Connect(*this, [this](const verdantOrb::DayInfoParameters&) {
+    if (const auto up = OverlaysUp(); !up.empty() && !pendingBreach)
+      pendingBreach = fmt::format("day {} passed under {}", DataManager::Instance().LastDay(), Joined(up));
+  });
   auto& rewards = scene.RewardController();
   rewards.onFlight.Connect(*this,
                            [this](verdantOrb::RewardTypeEnum, const std::string&) { ++ledger.rewardsPaid; });

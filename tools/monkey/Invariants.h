@@ -1,5 +1,6 @@
 // What must hold after anything a player does: a running game with nothing over it runs, balances stay
-// whole, the profile saves and loads back as it is, and a run ends and a reward is paid once.
+// whole, the profile saves and loads back as it is, a run ends and a reward is paid once, nothing moves
+// under an ad, a video, the rate-us window or the quit dialog, and one tab screen is in view at a time.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/Lifetime.h"
 #include "engine/ui/Widget.h"
@@ -40,12 +42,22 @@ struct Ledger {
   std::string dailyNext;
   /// The next daily bonus has fallen due since the last one was taken.
   bool isDailyDue = false;
+  /// How often each overlay came up, and the frames watched while one was up.
+  std::map<std::string, int> overlaysMet;
+  int overlayFrames = 0;
+  /// Checks of the tab screens in view after a tab or shop entry, and those left as something was over them.
+  int tabChecks = 0;
+  int tabChecksCovered = 0;
 };
 
 /// Watches one running game; made again for every start of the game.
 class Watcher : public engine::Tracked {
  public:
-  Watcher(playtest::Playtest& game, Ledger& ledger) : game(game), ledger(ledger) {}
+  /// Watches every frame of the game from now on, until it goes.
+  Watcher(playtest::Playtest& game, Ledger& ledger);
+  Watcher(const Watcher&) = delete;
+  Watcher& operator=(const Watcher&) = delete;
+  ~Watcher();
 
   /// Cheap: the state and time scale, the balances, and the ends told since the last check.
   Breach AfterAction();
@@ -59,9 +71,25 @@ class Watcher : public engine::Tracked {
   bool IsAtMenu() const;
   /// One line on where the game is.
   std::string Where() const;
+  /// After a tab or a shop button was tapped and the fades have ended: with nothing over the play, exactly
+  /// one tab screen is in view, and only its tab is marked.
+  Breach CheckTabs();
+  /// What is over every screen now, of the ad card, the fake ad, a rewarded video, the rate-us window and
+  /// the quit dialog (once it has stopped the time), in that order.
+  std::vector<std::string> OverlaysUp() const;
 
  private:
+  /// What an overlay leaves as it is: the screens beneath it, the time scale and the game state.
+  struct Beneath {
+    std::vector<std::string> overlays;
+    std::vector<std::string> screens;
+    float timeScale = 1;
+  };
+
   void WatchRun();
+  /// Under an overlay that stays up, no screen opens or closes and the time stays as the overlay set it.
+  void AfterFrame();
+  Beneath LookBeneath() const;
   Breach CheckDailyBonus(const std::string& next, int day);
   /// A loading view ends within seconds, whatever is pressed meanwhile.
   Breach CheckLoading();
@@ -72,6 +100,10 @@ class Watcher : public engine::Tracked {
   engine::Handle<verdantOrb::VerdantGame> watchedGame;
   engine::Handle<engine::Widget> adCard;
   std::optional<std::string> pendingBreach;
+  /// What was under the overlays up at the end of the last frame.
+  std::optional<Beneath> lastBeneath;
+  /// The quit dialog has stopped the time since it was shown.
+  bool isQuitDialogHolding = false;
   /// The loading view last seen up, and the engine's real time at which it was first seen.
   engine::Handle<verdantOrb::LoadingScene> loadingSeen;
   std::optional<double> loadingSince;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "core/data/DataManager.h"
@@ -35,6 +36,15 @@ using playtest::Playtest;
 constexpr size_t kTrailLength = 40;
 const char* const kLanguageButtons[] = {"ScreenSetting/englishButton", "ScreenSetting/russianButton",
                                         "ScreenSetting/germanButton"};
+/// The tabs of the bottom bar and the top bar's ways into the shop.
+const std::set<std::string, std::less<>> kTabEntries = {
+    "ButtonModificators", "ButtonEvents", "ButtonModeDestroyer", "ButtonStorage",
+    "ButtonAchievement",  "ButtonShop",   "moneyShopButton",     "hardMoneyShopButton"};
+/// The buttons that offer a rewarded video, tapped more often than the rest when they are up.
+const std::set<std::string, std::less<>> kVideoOffers = {"createAdsButton", "spinAdsButton",
+                                                         "unlockDamageAdsButton"};
+/// Long enough for a tab screen to fade in and the one it replaces to fade out.
+constexpr double kTabSettleSeconds = 0.5;
 
 struct Settings {
   uint64_t seed = 1;
@@ -62,11 +72,16 @@ class Monkey {
         if (Breach why = Check()) return Fail(*why);
       }
     }
+    std::string overlays;
+    for (const auto& [what, times] : ledger.overlaysMet)
+      overlays += fmt::format("{}{} {} times", overlays.empty() ? "" : ", ", what, times);
     fmt::print(
         "seed {}: {} actions, {} restarts, {} days reached at most, {} runs ended, {} daily bonuses, "
-        "{} rewards paid, {} returns to the menu, {} checks of a running game\n",
+        "{} rewards paid, {} returns to the menu, {} checks of a running game; overlays met: {} ({} frames "
+        "watched under them); {} checks of the tabs after an entry, {} more with something over them\n",
         settings.seed, settings.actions, restarts, mostDays, ledger.runsEnded, ledger.dailyBonuses,
-        ledger.rewardsPaid, returns, ledger.runningChecks);
+        ledger.rewardsPaid, returns, ledger.runningChecks, overlays.empty() ? "none" : overlays,
+        ledger.overlayFrames, ledger.tabChecks, ledger.tabChecksCovered);
     return 0;
   }
 
@@ -120,6 +135,12 @@ class Monkey {
     }
     if (restartBreach) return std::exchange(restartBreach, std::nullopt);
     if (Breach why = watcher->AfterAction()) return why;
+    if (std::exchange(isTabEntered, false)) {
+      game->Wait(kTabSettleSeconds);
+      Note(fmt::format("  wait {} s for the tabs to settle", kTabSettleSeconds));
+      if (Breach why = watcher->AfterAction()) return why;
+      if (Breach why = watcher->CheckTabs()) return why;
+    }
     if (action % settings.profileEvery == 0) return watcher->CheckProfile();
     return {};
   }
@@ -181,16 +202,21 @@ class Monkey {
         game->Wait(0.2);
         return "wait 0.2 (nothing to tap)";
       }
-      const auto& [name, point] = controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))];
+      auto chosen = controls.begin() + Pick(static_cast<int>(controls.size()));
+      const auto offer = std::ranges::find_if(
+          controls, [](const auto& control) { return kVideoOffers.contains(control.first); });
+      if (offer != controls.end() && Pick(3) == 0) chosen = offer;
+      const auto& [name, point] = *chosen;
       game->Tap(point);
+      NoteEntry(name);
       return fmt::format("tap {} at {:.0f} {:.0f}", name, point.x, point.y);
     }
     if (roll < 50) {
       const auto controls = Controls();
-      const Vec2 point = controls.empty()
-                             ? AnyPoint()
-                             : controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))].second;
-      return DoubleTap(point);
+      if (controls.empty()) return DoubleTap(AnyPoint());
+      const auto& [name, point] = controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))];
+      NoteEntry(name);
+      return DoubleTap(point) + " on " + name;
     }
     if (roll < 58) {
       const int taps = 1 + Pick(10);
@@ -210,11 +236,12 @@ class Monkey {
       game->Back();
       return "back";
     }
-    if (roll < 81) {
+    if (roll < 79) {
       const double seconds = Pick(4) ? Uniform(0.05, 0.6) : Uniform(0.6, 4);
       game->Wait(seconds);
       return fmt::format("wait {:.2f}", seconds);
     }
+    if (roll < 81) return EnterTab();
     if (roll < 83) return ChangeLanguage();
     if (roll < 88) return JumpClock(true);
     if (roll < 91) return JumpClock(false);
@@ -228,10 +255,14 @@ class Monkey {
     }
     if (roll < 94) return BringRunToItsEnd(Pick(2) == 0);
     const auto controls = Controls();
+    std::string tapped;
     for (int i = 0; i < 6 && !controls.empty(); ++i) {
-      game->Tap(controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))].second);
+      const auto& [name, point] = controls[static_cast<size_t>(Pick(static_cast<int>(controls.size())))];
+      game->Tap(point);
+      NoteEntry(name);
+      tapped += " " + name;
     }
-    return "six quick taps on controls";
+    return "six quick taps on controls:" + tapped;
   }
 
   /// From the menu into a run, as a player who means to play: continue it, or choose a mode for a new one.
@@ -278,6 +309,27 @@ class Monkey {
     store.SetDataDirty();
     return fmt::format("the run is brought next to its {}", wins ? "win" : "loss");
   }
+
+  /// One of the tabs or the top bar's shop buttons, where one can be tapped.
+  std::string EnterTab() {
+    std::vector<std::string> ways;
+    for (const std::string_view entry : kTabEntries) {
+      const std::string way =
+          fmt::format("{}/{}", entry.starts_with("Button") ? "ScreenBottomBar" : "ScreenTopBar", entry);
+      if (!game->WhyNotTappable(way)) ways.push_back(way);
+    }
+    if (ways.empty()) {
+      game->Wait(0.2);
+      return "wait 0.2 (no tab to tap)";
+    }
+    const std::string& way = ways[static_cast<size_t>(Pick(static_cast<int>(ways.size())))];
+    game->Tap(way);
+    isTabEntered = true;
+    return "tap " + way;
+  }
+
+  /// A tab or shop button tapped: once the fades have ended, one tab screen is in view.
+  void NoteEntry(const std::string& control) { isTabEntered = isTabEntered || kTabEntries.contains(control); }
 
   std::string DoubleTap(Vec2 point) {
     auto& input = game->Game().input;
@@ -367,6 +419,7 @@ class Monkey {
   Breach restartBreach;
   const char* const locales[3] = {"en", "ru", "de"};
   int action = 0;
+  bool isTabEntered = false;
   int restarts = 0;
   int returns = 0;
   int mostDays = 0;

@@ -118,6 +118,7 @@ void Playtest::Frame() {
   if (hasQuit) return;
   host.RunFrame(*engine);
   hasQuit = engine->WantsToQuit();
+  if (afterFrame && !hasQuit) afterFrame();
 }
 
 void Playtest::Wait(double seconds) {
@@ -420,6 +421,19 @@ State Playtest::Inspect() {
   }
   state.flying = Flying(picture);
   return state;
+}
+
+std::vector<std::string> Playtest::VisibleScreens() {
+  std::vector<std::string> visible;
+  const std::vector<engine::Canvas*> canvases = Canvases();
+  for (engine::Canvas* canvas : canvases) canvas->LayOutNow();
+  const Picture picture(engine->ActiveViews(), host.viewport.Window());
+  for (engine::Canvas* canvas : canvases) {
+    ForEachScreen(canvas->Root(), [&](Widget& screen) {
+      if (IsShown(screen) && picture.IsSeen(screen)) visible.push_back(screen.name);
+    });
+  }
+  return visible;
 }
 
 std::vector<FlyingObject> Playtest::Flying(const Picture& picture) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +113,8 @@ class Playtest {
   /// Draws the frame offscreen, as Shot does; throws when it cannot.
   engine::Bitmap Pixels();
   State Inspect();
+  /// The shown screens a player can see some of, bottom first, as `Inspect` tells them.
+  std::vector<std::string> VisibleScreens();
   /// Whether a screen of that name is shown, as `Inspect` would list it.
   bool IsScreenShown(std::string_view name);
   /// What a press at that point, in canvas units, would reach.
@@ -125,6 +128,9 @@ class Playtest {
   Failure WhyNotTappable(const std::string& name);
   /// As above; a list scrolled to reach the widget stays so only when `keepsScrolled`.
   Failure WhyNotTappable(const std::string& name, bool keepsScrolled);
+
+  /// Runs after every frame of the game, for a watcher of what happens between commands.
+  std::function<void()> afterFrame;
 
   bool HasQuit() const { return hasQuit; }
   engine::Engine& Game() { return *engine; }
