@@ -34,6 +34,7 @@ class AchievementsDisplayController : public Component, public IAchievementGloba
   Routine ShowQueue();
 
   std::vector<AchievementNames> achivEarned;
+  RoutineHandle showing;
   IAchievementPopup* popup = nullptr;
   bool isListening = false;
 };

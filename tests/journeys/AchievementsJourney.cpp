@@ -145,3 +145,30 @@ TEST_F(AchievementsJourney, AnAwardWaitsItsTurnBehindABoxsRewardAndATip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AchievementsJourney, TwoBatchesOfAwardsEarnedUnderAPopupBringOnePopupForTheLatest) {
+  Playtest game(Device());
+  StartGame(game);
+  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+  ASSERT_FALSE(game.Until("ScreenSetting/settingCloseButton", 2));
+  // Two batches while the settings are up: the second replaces the first, which gets no popup.
+  AchievementsController::Instance().Increment(StatisticValues::CreateItemN, 1);
+  game.Wait(0.2);
+  AchievementsController::Instance().Increment(StatisticValues::OpenLootboxN, 1);
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenSetting/settingCloseButton"));
+  if (!game.Until("DeviceAdCard/closeButton", 1)) {  // an interstitial the closing may bring
+    game.Wait(0.3);
+    ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
+  }
+  ASSERT_FALSE(game.Until("ScreenNotificationAchievement/closeButton", 3));
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenNotificationAchievement/closeButton"));
+  game.Wait(2);
+  EXPECT_FALSE(game.IsScreenShown("ScreenNotificationAchievement")) << "one popup for the batch of one";
+  EXPECT_FALSE(game.HasQuit());
+}
+
+}  // namespace
