@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/data/DataManager.h"
+#include "core/screens/SituationalTips.h"
 #include "game/RateController.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
@@ -125,6 +126,25 @@ TEST_F(GameJourney, LeavingTheRunHidesTheDialogUnderTheLoadingSky) {
   EXPECT_EQ(game.TakerAt(button.Center()).widget, "ScreenSetting/exitLoadTransform")
       << "the dialog's own buttons lie under it too";
   ASSERT_FALSE(game.Until("ScreenMenu/continueButton", 15));
+}
+
+TEST_F(GameJourney, ATipAskedForAsTheQuitDialogOpensWaitsForItAndLeavesItTheBackKey) {
+  Playtest game(Device());
+  StartNewGame(game);
+  DismissAward(game);
+  game.Back();
+  game.Wait(0.5);
+  ASSERT_TRUE(game.IsScreenShown("ScreenMessageExit"));
+  // As the top bar asks for its tips.
+  const auto* record = verdantOrb::FindStepTip("ScreenTopBar", verdantOrb::StepTutorEnum::Step8);
+  ASSERT_NE(record, nullptr);
+  verdantOrb::SituationalTipsController::Instance().ShowTip(*record, {}, {});
+  game.Wait(1);
+  EXPECT_EQ(game.Find("tip_id_Step8"), nullptr) << "the tip waits for the dialog";
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.IsScreenShown("ScreenMessageExit")) << "the key closes the dialog, not a tip over it";
+  EXPECT_FALSE(game.Until("tip_id_Step8", 3)) << "then the tip comes";
 }
 
 TEST_F(GameJourney, AnUpgradeBoughtBeforeQuittingHasFinishedWhenTheRunIsContinued) {

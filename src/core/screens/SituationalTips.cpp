@@ -7,6 +7,7 @@
 #include "core/localization/QLocalizationManager.h"
 #include "core/screens/GUIController.h"
 #include "core/screens/Overlay.h"
+#include "core/screens/ScreenMessageExit.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutFile.h"
@@ -303,7 +304,12 @@ Routine SituationalTipsController::AskLater(StepTutorEnum step, std::function<bo
 
 bool SituationalTipsController::IsHeldBack() {
   if (Overlay::Top() || PopupPause::IsStateHeld()) return true;
-  return GUIController::IsAwake() && GUIController::Instance().IsCovered();
+  if (!GUIController::IsAwake()) return false;
+  // The quit dialog holds only the time, yet a tip over it would take the back key meant for it; a tip
+  // that stops the time as the dialog fades out would leave it standing.
+  GUIController& screens = GUIController::Instance();
+  auto* quitDialog = screens.FoundScreen<ScreenMessageExit>();
+  return screens.IsCovered() || (quitDialog && quitDialog->Root().IsActiveInTree());
 }
 
 void SituationalTipsController::OnEndShow(const Action& clickAction, SituationalTip& tip) {

@@ -147,7 +147,8 @@ class SituationalTipsController : public Singleton<SituationalTipsController> {
  private:
   Routine Show(AddSituationalTips record, Action onClickAction, Action onEndShowAction);
   Routine AskLater(StepTutorEnum step, std::function<bool()> isDue, Action ask);
-  /// Something is over the screens that a tip must not cover or be covered by.
+  /// Something is over the screens that a tip must not cover or be covered by: an overlay, a popup that
+  /// pauses, the loading view or the quit dialog.
   static bool IsHeldBack();
   void OnEndShow(const Action& clickAction, SituationalTip& tip);
   Routine HideTip(Handle<SituationalTip> tip, StepTutorEnum step);
