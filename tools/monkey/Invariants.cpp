@@ -71,6 +71,9 @@ bool IsShownScreen() {
 constexpr std::string_view kAdCard = "the ad card";
 constexpr std::string_view kFakeAd = "the fake ad";
 constexpr std::string_view kVideo = "a rewarded video";
+/// The video's result is handed over once its reward is earned, with the card still up: what the reward
+/// opens or closes beneath it is the reward, granted.
+constexpr std::string_view kEarnedVideo = "a rewarded video with its reward earned";
 constexpr std::string_view kRateUs = "the rate-us window";
 constexpr std::string_view kQuitDialog = "the quit dialog";
 
@@ -152,7 +155,12 @@ std::vector<std::string> Watcher::OverlaysUp() const {
   if (adCard && adCard->IsActiveInTree()) {
     // The rewarded card counts down to its reward; the interstitial closes at once.
     const engine::Node* countdown = adCard->TryFind("countdownText");
-    up.emplace_back(countdown && countdown->IsActiveSelf() ? kVideo : kAdCard);
+    const engine::Node* collect = adCard->TryFind("collectButton");
+    if (!countdown || !countdown->IsActiveSelf()) {
+      up.emplace_back(kAdCard);
+    } else {
+      up.emplace_back(collect && collect->IsActiveSelf() ? kEarnedVideo : kVideo);
+    }
   }
   if (verdantOrb::AdmobController::IsShowing()) up.emplace_back(kFakeAd);
   if (IsShownScreen<verdantOrb::RateUsManager>()) up.emplace_back(kRateUs);
@@ -161,9 +169,10 @@ std::vector<std::string> Watcher::OverlaysUp() const {
 }
 
 Watcher::Beneath Watcher::LookBeneath() const {
-  Beneath beneath{.overlays = OverlaysUp(), .timeScale = game.Game().clock.TimeScale()};
+  Beneath beneath{.overlays = OverlaysUp(),
+                  .scene = game.Game().scenes.CurrentName(),
+                  .timeScale = game.Game().clock.TimeScale()};
   if (beneath.overlays.empty()) return beneath;
-  beneath.screens.push_back("scene " + game.Game().scenes.CurrentName());
   if (!GUIController::IsAwake()) return beneath;
   for (verdantOrb::GUIScreen* screen : GUIController::Instance().Screens()) {
     if (!screen->IsShowed() || dynamic_cast<verdantOrb::ScreenMessageExit*>(screen) ||
@@ -195,7 +204,10 @@ void Watcher::AfterFrame() {
              GameManager::Instance().CurrentStateGame != verdantOrb::StateGameEnum::Pause) {
     pendingBreach = fmt::format("under {} the game state is {}", under,
                                 engine::NameOf(GameManager::Instance().CurrentStateGame));
-  } else if (lastBeneath && lastBeneath->overlays == now.overlays) {
+  } else if (lastBeneath && lastBeneath->overlays == now.overlays && lastBeneath->scene == now.scene &&
+             now.overlays != std::vector<std::string>{std::string(kEarnedVideo)}) {
+    // A scene asked for as the overlay came, by the tap that brought it, loads beneath it: the ads are
+    // kept across scenes.
     const auto opened = Missing(now.screens, lastBeneath->screens);
     const auto closed = Missing(lastBeneath->screens, now.screens);
     if (!opened.empty() || !closed.empty()) {
@@ -266,6 +278,8 @@ std::optional<std::string> Watcher::WhyPaused() const {
   // Set only as the scene to the menu is asked for; the scene changes on the next frame.
   if (GameManager::Instance().CurrentStateGame == verdantOrb::StateGameEnum::Menu)
     return "on the way to the menu";
+  // The run is being left: the menu is shown over it and the bar goes, until the scene changes.
+  if (IsShownScreen<verdantOrb::ScreenMenu>()) return "leaving the run";
   if (auto* loading = game.Game().scenes.FindFirst<verdantOrb::LoadingScene>();
       loading && loading->node.IsActiveInTree())
     return "loading";

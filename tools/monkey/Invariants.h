@@ -82,6 +82,7 @@ class Watcher : public engine::Tracked {
   /// What an overlay leaves as it is: the screens beneath it, the time scale and the game state.
   struct Beneath {
     std::vector<std::string> overlays;
+    std::string scene;
     std::vector<std::string> screens;
     float timeScale = 1;
   };
