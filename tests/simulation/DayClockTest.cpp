@@ -37,11 +37,16 @@ TEST_F(DayClockTest, OneDayPassesPerPeriodWhileTheGameRuns) {
   game.SetStateGame(StateGameEnum::Pause);
   RunSeconds(2);
   EXPECT_EQ(store.LastDay(), 3);
+  // The state comes back as something else stops the time, as an ad that comes as a popup closes does:
+  // the cycle that waited for the state waits for the time too.
   game.SetStateGame(StateGameEnum::Game);
   engine::Clock().SetTimeScale(0);
   RunSeconds(3);
-  EXPECT_EQ(store.LastDay(), 4);  // only the cycle that waited for the state ends
-  clicker.Click();                // a tap still makes a day
+  EXPECT_EQ(store.LastDay(), 3);
+  clicker.Click();  // a tap still makes a day
+  EXPECT_EQ(store.LastDay(), 4);
+  engine::Clock().SetTimeScale(1);
+  RunFrames(2);
   EXPECT_EQ(store.LastDay(), 5);
 }
 
