@@ -2,7 +2,8 @@
 // Earth_Clearness and Water_Clearness run from 0 to 2, Air_Clearness from 0 to 1; Cloud_Color tints the clouds.
 // Land is 2 when lush and water 0 when clean, as the layers they show. The code of a player event is compiled
 // only while its effect is not 0 (HAS_EventN_Effect), so that a planet with no event running does not pay for
-// nine of them on every pixel.
+// nine of them on every pixel. Drawn as a traced sphere (TRACED_SPHERE), each pixel finds its point of the
+// sphere by a ray through a disc that covers the outline, and its place on the map from that point.
 
 uniform mat4 viewProjection;
 uniform mat4 model;
@@ -11,6 +12,25 @@ uniform mat4 model;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
+#ifdef TRACED_SPHERE
+uniform vec3 cameraPosition;
+out vec3 discPoint;
+
+void main() {
+  // The disc lies where the outline touches the sphere, facing the camera, as large as the outline.
+  vec3 centre = model[3].xyz;
+  float radius = length(model[0].xyz);
+  vec3 toEye = cameraPosition - centre;
+  float distance = length(toEye);
+  vec3 w = toEye / distance;
+  vec3 u = normalize(cross(abs(w.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), w));
+  vec3 v = cross(w, u);
+  float share = radius / distance;
+  vec3 world = centre + w * (radius * share) + (u * position.x + v * position.y) * radius * sqrt(1.0 - share * share);
+  discPoint = world;
+  gl_Position = viewProjection * vec4(world, 1.0);
+}
+#else
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 mapPoint;
@@ -22,6 +42,7 @@ void main() {
   mapPoint = uv;
   gl_Position = viewProjection * world;
 }
+#endif
 #endif
 
 #ifdef FRAGMENT
@@ -50,9 +71,17 @@ uniform float Event6_Effect;
 uniform float Event7_Effect;
 uniform float Event8_Effect;
 uniform float Event9_Effect;
+#ifdef TRACED_SPHERE
+in vec3 discPoint;
+// The map is read with the steps of its point from pixel to pixel, taken across the date line as the map
+// runs on there, so that the seam does not read a blurred level of the map.
+#define SAMPLE(map, point, scale) textureGrad(map, point, mapDx * (scale), mapDy * (scale))
+#else
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 mapPoint;
+#define SAMPLE(map, point, scale) texture(map, point)
+#endif
 out vec4 fragColour;
 
 const vec3 kDust = vec3(0.70, 0.52, 0.36);
@@ -73,15 +102,81 @@ const vec3 kIce = vec3(0.81, 0.91, 1.0);
 
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
+#ifdef TRACED_SPHERE
+// The rings and segments of the mesh the sphere stands for.
+uniform vec2 sphereGrid;
+
+// A point of the mesh's grid on the unit sphere, as the mesh places its vertex there.
+vec3 GridPoint(vec2 cell) {
+  float polar = cell.y / sphereGrid.x * 3.14159265;
+  float azimuth = (cell.x / sphereGrid.y - 0.5) * 6.2831853;
+  return vec3(sin(polar) * sin(azimuth), cos(polar), sin(polar) * cos(azimuth));
+}
+
+// Where a ray from `a` + `fromA` meets the plane of the facet a, a + edgeB, a + edgeC: the weights of the
+// facet's corners b and c (the rest is a's).
+vec2 FacetWeights(vec3 ray, vec3 edgeB, vec3 edgeC, vec3 fromA) {
+  vec3 across = cross(ray, edgeC);
+  float inverse = 1.0 / dot(edgeB, across);
+  return vec2(dot(fromA, across), dot(ray, cross(fromA, edgeB))) * inverse;
+}
+
+vec2 MapOnFacet(vec3 ray, vec3 edgeB, vec3 edgeC, vec3 fromA, vec2 cellA, vec2 cellB, vec2 cellC) {
+  vec2 weights = FacetWeights(ray, edgeB, edgeC, fromA);
+  return (cellA * (1.0 - weights.x - weights.y) + cellB * weights.x + cellC * weights.y) / sphereGrid.yx;
+}
+#endif
+
 void main() {
+#ifdef TRACED_SPHERE
+  // The ray through the pixel meets the sphere in the sphere's own turn and size: the facet of the mesh it
+  // meets there is found, and the pixel takes the point, normal and map point that the mesh would give it.
+  mat3 turn = mat3(model);
+  float radius = length(turn[0]);
+  mat3 back = transpose(turn) / (radius * radius);
+  vec3 origin = back * (cameraPosition - model[3].xyz);
+  vec3 ray = normalize(back * (discPoint - cameraPosition));
+  float along = dot(origin, ray);
+  float miss = along * along - dot(origin, origin) + 1.0;
+  vec3 hit = origin + ray * (-along - sqrt(max(miss, 0.0)));
+  vec2 onMap = vec2(atan(hit.x, hit.z) / 6.2831853 + 0.5, acos(clamp(hit.y, -1.0, 1.0)) / 3.14159265);
+  vec2 grid = onMap * sphereGrid.yx;
+  vec2 cell = clamp(floor(grid), vec2(0.0), sphereGrid.yx - 1.0);
+  vec2 within = grid - cell;
+  // The cell's two triangles: (0,0) (0,1) (1,0) below its diagonal, (1,0) (0,1) (1,1) above it.
+  bool upper = within.x + within.y > 1.0;
+  vec2 cornerA = upper ? vec2(1.0, 0.0) : vec2(0.0);
+  vec2 cornerB = vec2(0.0, 1.0);
+  vec2 cornerC = upper ? vec2(1.0) : vec2(1.0, 0.0);
+  vec3 a = GridPoint(cell + cornerA);
+  vec3 b = GridPoint(cell + cornerB);
+  vec3 c = GridPoint(cell + cornerC);
+  vec3 edgeB = b - a;
+  vec3 edgeC = c - a;
+  vec3 fromA = origin - a;
+  vec2 weights = FacetWeights(ray, edgeB, edgeC, fromA);
+  vec3 onFacet = a + edgeB * weights.x + edgeC * weights.y;
+  vec3 worldPosition = (model * vec4(onFacet, 1.0)).xyz;
+  vec3 worldNormal = turn * onFacet;
+  vec2 mapPoint = MapOnFacet(ray, edgeB, edgeC, fromA, cell + cornerA, cell + cornerB, cell + cornerC);
+  // The map point's steps to the next pixels are taken on the same facet, as the mesh's triangle gives them
+  // for its pixels, even where the next pixel is past the outline or across the date line.
+  vec2 mapDx = MapOnFacet(normalize(back * (discPoint + dFdx(discPoint) - cameraPosition)), edgeB, edgeC, fromA,
+                          cell + cornerA, cell + cornerB, cell + cornerC) - mapPoint;
+  vec2 mapDy = MapOnFacet(normalize(back * (discPoint + dFdy(discPoint) - cameraPosition)), edgeB, edgeC, fromA,
+                          cell + cornerA, cell + cornerB, cell + cornerC) - mapPoint;
+  if (miss < 0.0) discard;
+  vec4 clip = viewProjection * vec4(worldPosition, 1.0);
+  gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+#endif
   vec3 n = normalize(worldNormal);
   vec3 toEye = normalize(cameraPosition - worldPosition);
   float facing = max(dot(n, toEye), 0.0);
   float sun = dot(n, lightDirection);
   float lit = max(sun, 0.0);
 
-  vec3 day = texture(dayMap, mapPoint * mainTextureScale).rgb;
-  vec4 noise = texture(noiseMap, mapPoint);
+  vec3 day = SAMPLE(dayMap, mapPoint * mainTextureScale, mainTextureScale).rgb;
+  vec4 noise = SAMPLE(noiseMap, mapPoint, 1.0);
   float sea = smoothstep(0.015, 0.07, day.b - max(day.r, day.g));
   float ice = smoothstep(0.55, 0.8, min(day.r, min(day.g, day.b)));
 
@@ -112,8 +207,8 @@ void main() {
 
   // Clouds: two drifting fields of baked noise, tinted by the cloud colour.
   vec2 drift = vec2(time * cloudDrift, 0.0);
-  float fieldA = texture(noiseMap, mapPoint + drift).g;
-  float fieldB = texture(noiseMap, mapPoint * vec2(1.0, 1.0) - drift * 0.6 + vec2(0.37, 0.0)).b;
+  float fieldA = SAMPLE(noiseMap, mapPoint + drift, 1.0).g;
+  float fieldB = SAMPLE(noiseMap, mapPoint * vec2(1.0, 1.0) - drift * 0.6 + vec2(0.37, 0.0), 1.0).b;
   float cloud = smoothstep(0.50, 0.78, fieldA * 0.7 + fieldB * 0.3);
   vec3 cloudColour = Cloud_Color.rgb;
 #ifdef HAS_Event5_Effect
@@ -133,7 +228,7 @@ void main() {
 
   // City lights where it is dark, dimmed by clouds.
   float night = 1.0 - smoothstep(-0.12, 0.12, sun);
-  vec3 city = texture(nightMap, mapPoint).rgb;
+  vec3 city = SAMPLE(nightMap, mapPoint, 1.0).rgb;
   colour += city * vec3(1.0, 0.8, 0.5) * night * (1.0 - cloud * 0.8) * 1.3;
 
   float latitude = abs(mapPoint.y - 0.5) * 2.0;

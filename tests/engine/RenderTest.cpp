@@ -50,6 +50,37 @@ TEST(Mesh, SphereHasUnitNormalsAndAMapThatRunsFromTheNorthPole) {
   EXPECT_NEAR(glm::distance(middle.position, engine::kForward), 0, 1e-5f);
 }
 
+// A sphere gets the fewest rings that keep its outline within the set share of a pixel of a true circle,
+// and the planet's full detail once it is large.
+TEST(Mesh, ASphereHasTheRingsItsSizeOnScreenNeeds) {
+  const auto outlineError = [](float pixelRadius, int rings) {
+    return pixelRadius * (1 - std::cos(glm::pi<float>() / (2.0f * static_cast<float>(rings))));
+  };
+  for (const auto& [pixelRadius, rings] :
+       {std::pair{0.5f, 8}, {1.0f, 8}, {2.1f, 16}, {6.7f, 32}, {16.0f, 32}, {40.0f, 64}, {5000.0f, 64}}) {
+    EXPECT_EQ(engine::MeshData::SphereRingsFor(pixelRadius), rings) << pixelRadius << " pixels";
+    if (rings < engine::MeshData::kMostSphereRings) {
+      EXPECT_LE(outlineError(pixelRadius, rings), engine::MeshData::kSphereOutlineError);
+    }
+    if (rings > 8) {
+      EXPECT_GT(outlineError(pixelRadius, rings / 2), engine::MeshData::kSphereOutlineError);
+    }
+  }
+}
+
+// The disc a traced sphere is drawn on lies wholly outside the unit circle and touches it with each side.
+TEST(Mesh, ADiscsSidesTouchTheCircleFromOutside) {
+  const auto disc = engine::MeshData::Disc(12);
+  ASSERT_EQ(disc.vertices.size(), 13u);
+  EXPECT_EQ(disc.indices.size(), 12u * 3u);
+  for (size_t i = 1; i < disc.vertices.size(); ++i) {
+    const engine::Vec3 a = disc.vertices[i].position;
+    const engine::Vec3 b = disc.vertices[i % 12 + 1].position;
+    EXPECT_NEAR(glm::length((a + b) * 0.5f), 1, 1e-5f) << "the middle of side " << i;
+    EXPECT_GT(glm::length(a), 1);
+  }
+}
+
 TEST(Material, AnInstanceKeepsTheValuesAndIsFoundByTheSharedName) {
   engine::Material shared("PlanetMaterial", "planet");
   shared.Float("Earth_Clearness") = 2;

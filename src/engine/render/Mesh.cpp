@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <cmath>
 #include <glm/ext/scalar_constants.hpp>
 
 namespace engine {
@@ -26,6 +27,32 @@ MeshData MeshData::Sphere(int rings, int segments) {
       const uint32_t b = a + row;
       mesh.indices.insert(mesh.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
+  }
+  return mesh;
+}
+
+int MeshData::SphereRingsFor(float pixelRadius) {
+  // A facet spanning the angle a cuts inside the circle by r (1 - cos(a / 2)); a ring spans pi / rings.
+  int rings = 8;
+  while (rings < kMostSphereRings &&
+         pixelRadius * (1 - std::cos(glm::pi<float>() / (2.0f * static_cast<float>(rings)))) >
+             kSphereOutlineError)
+    rings *= 2;
+  return rings;
+}
+
+MeshData MeshData::Disc(int segments) {
+  MeshData mesh;
+  const float pi = glm::pi<float>();
+  const float corner = 1 / std::cos(pi / static_cast<float>(segments));
+  mesh.vertices.push_back({Vec3(0), kForward, Vec2(0.5f)});
+  for (int i = 0; i < segments; ++i) {
+    const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(segments);
+    const Vec2 at(std::cos(angle), std::sin(angle));
+    mesh.vertices.push_back({Vec3(at * corner, 0), kForward, (at + 1.0f) * 0.5f});
+  }
+  for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
+    mesh.indices.insert(mesh.indices.end(), {0, 1 + i, 1 + (i + 1) % static_cast<uint32_t>(segments)});
   }
   return mesh;
 }

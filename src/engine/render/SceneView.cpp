@@ -8,6 +8,7 @@
 #include <cctype>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -67,9 +68,17 @@ class GpuMesh {
   GLsizei count;
 };
 
+/// A shader that tests it may draw a sphere on a disc that faces the camera and covers its outline, finding
+/// each pixel's point of the sphere by a ray: the whole planet in a few dozen triangles instead of
+/// thousands, each of which the software driver sets up one by one on the thread that draws.
+constexpr const char* kTracedSphere = "TRACED_SPHERE";
+/// The disc's polygon lies outside the outline, and the shader leaves the pixels the ray misses.
+constexpr int kDiscSegments = 48;
+
 MeshData DataOf(MeshShape shape) {
   switch (shape) {
-    case MeshShape::Sphere: return MeshData::Sphere(64, 128);
+    case MeshShape::Sphere:
+      return MeshData::Sphere(MeshData::kMostSphereRings, 2 * MeshData::kMostSphereRings);
     case MeshShape::Quad: return MeshData::Quad();
     case MeshShape::Box: return MeshData::Box();
     case MeshShape::Cylinder: return MeshData::Cylinder(12);
@@ -87,11 +96,26 @@ struct RenderCache {
     }
     return *slot;
   }
+  const GpuMesh& Disc() {
+    if (!disc) disc = std::make_unique<GpuMesh>(MeshData::Disc(kDiscSegments));
+    return *disc;
+  }
+  /// A sphere with as many rings as it needs at that size on screen.
+  const GpuMesh& SphereOf(float pixelRadius) {
+    const int rings = MeshData::SphereRingsFor(pixelRadius);
+    auto& slot = spheres[rings];
+    if (!slot) slot = std::make_unique<GpuMesh>(MeshData::Sphere(rings, 2 * rings));
+    return *slot;
+  }
   /// The variant of a material's shader in which each of the material's numbers that the shader tests with
   /// `#ifdef HAS_<property>` is defined while it is not 0: an effect at rest costs its pixels nothing.
-  Shader& ShaderOf(const Material& material) {
+  Shader& ShaderOf(const Material& material, bool traced) {
     std::string key = material.shader;
     std::vector<std::string> defines;
+    if (traced) {
+      key += " traced";
+      defines.emplace_back(kTracedSphere);
+    }
     for (const std::string& property : SwitchesOf(material.shader)) {
       if (material.FloatOr(property, 0) == 0) continue;
       key += " " + property;
@@ -101,11 +125,17 @@ struct RenderCache {
     if (!slot) slot = std::make_unique<Shader>(material.shader, defines);
     return *slot;
   }
+  /// Whether a shader can draw a sphere by tracing it on a disc (it tests `#ifdef TRACED_SPHERE`).
+  bool Traces(const std::string& shader) {
+    SwitchesOf(shader);
+    return tracing.at(shader);
+  }
   /// The properties a shader tests, in the order they first appear.
   const std::vector<std::string>& SwitchesOf(const std::string& shader) {
     auto [found, isNew] = switches.try_emplace(shader);
     if (!isNew) return found->second;
     const std::string source = ReadResource(fmt::format("shaders/{}.glsl", shader));
+    tracing[shader] = source.find(fmt::format("#ifdef {}", kTracedSphere)) != std::string::npos;
     constexpr std::string_view kPrefix = "#ifdef HAS_";
     for (size_t at = source.find(kPrefix); at != std::string::npos; at = source.find(kPrefix, at + 1)) {
       const size_t start = at + kPrefix.size();
@@ -126,8 +156,11 @@ struct RenderCache {
   }
 
   std::map<MeshShape, std::unique_ptr<GpuMesh>> meshes;
+  std::map<int, std::unique_ptr<GpuMesh>> spheres;
   std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
   std::map<std::string, std::vector<std::string>, std::less<>> switches;
+  std::map<std::string, bool, std::less<>> tracing;
+  std::unique_ptr<GpuMesh> disc;
   std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures;
 };
 
@@ -154,6 +187,25 @@ Mat4 ModelOf(const MeshRenderer& renderer, const Camera& camera) {
   const Quat facing = LookRotation(camera.position - at);
   return glm::translate(Mat4(1), at) * glm::mat4_cast(facing) *
          glm::scale(Mat4(1), renderer.node.WorldScale());
+}
+
+/// How many pixels large the unit sphere under `model` looks: its largest radius over its distance in front
+/// of the camera, as the projection scales it. Seen from inside, or nearly, it is as large as can be.
+float PixelRadius(const Mat4& model, const Mat4& viewProjection, float lensScale, const Viewport& viewport) {
+  const float radius =
+      std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+  const float depth = (viewProjection * model[3]).w;
+  if (depth <= radius) return std::numeric_limits<float>::max();
+  return radius * lensScale / depth * viewport.pixels.y / 2;
+}
+
+/// A sphere can be traced when it is round (scaled alike on every axis) and the camera is outside it.
+bool CanTrace(const Mat4& model, Vec3 cameraPosition) {
+  const float x = glm::length(Vec3(model[0]));
+  const float y = glm::length(Vec3(model[1]));
+  const float z = glm::length(Vec3(model[2]));
+  const bool isRound = std::abs(x - y) <= 1e-4f * x && std::abs(x - z) <= 1e-4f * x;
+  return isRound && glm::length(cameraPosition - Vec3(model[3])) > x * 1.01f;
 }
 
 }  // namespace
@@ -186,7 +238,8 @@ void SceneView::Draw(Graphics& graphics) {
 
   auto& cache = graphics.Cache<RenderCache>();
   const Viewport& viewport = graphics.FrameViewport();
-  const Mat4 viewProjection = camera.Projection(viewport) * camera.View();
+  const Mat4 projection = camera.Projection(viewport);
+  const Mat4 viewProjection = projection * camera.View();
   const auto time = static_cast<float>(Clock().GameTime());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -200,11 +253,14 @@ void SceneView::Draw(Graphics& graphics) {
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];
     const Material& material = *item.material;
-    Shader& shader = cache.ShaderOf(material);
+    const Mat4 model = ModelOf(*item.renderer, camera);
+    const bool isSphere = item.renderer->shape == MeshShape::Sphere;
+    const bool traced = isSphere && cache.Traces(material.shader) && CanTrace(model, camera.position);
+    Shader& shader = cache.ShaderOf(material, traced);
     shader.Use();
     SetBlending(material.blending);
     shader.Set("viewProjection", viewProjection);
-    shader.Set("model", ModelOf(*item.renderer, camera));
+    shader.Set("model", model);
     shader.Set("cameraPosition", camera.position);
     shader.Set("lightDirection", glm::normalize(light.direction));
     shader.Set("lightColour", light.colour);
@@ -220,7 +276,16 @@ void SceneView::Draw(Graphics& graphics) {
     shader.Set("mainTextureScale", material.mainTextureScale);
     for (const auto& [property, value] : material.floats) shader.Set(property, value);
     for (const auto& [property, value] : material.colours) shader.Set(property, value);
-    cache.MeshOf(item.renderer->shape).Draw();
+    if (traced) {
+      const auto rings = static_cast<float>(
+          MeshData::SphereRingsFor(PixelRadius(model, viewProjection, projection[1][1], viewport)));
+      shader.Set("sphereGrid", Vec2(rings, 2 * rings));
+      cache.Disc().Draw();
+    } else if (isSphere) {
+      cache.SphereOf(PixelRadius(model, viewProjection, projection[1][1], viewport)).Draw();
+    } else {
+      cache.MeshOf(item.renderer->shape).Draw();
+    }
     ++graphics.drawCalls;
     // Items of one shader in a row are one pass.
     if (i + 1 == items.size() || items[i + 1].material->shader != material.shader)

@@ -1,0 +1,83 @@
+// A sphere whose shader can trace it, drawn on a disc with the system's GL driver into an offscreen window.
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/host/Window.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneView.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using TracedSphereTest = testing_support::EngineTest;
+
+int Brightest(const uint8_t* pixel) { return std::max({pixel[0], pixel[1], pixel[2]}); }
+
+// The planet traced covers the pixels its full mesh covers, but for a pixel here and there on the outline,
+// looks the same inside, and hides what is behind it but not what is in front.
+TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
+  Window window("traced", host.viewport.pixels, Window::Kind::Offscreen);
+  auto& view = Spawn<SceneView>();
+  view.camera.position = {0, 0, 6};
+  Material material("Planet", "planet");
+  material.Float("Air_Clearness") = 1;
+  material.Float("Earth_Clearness") = 1;
+  auto& planet = view.node.AddChild();
+  planet.Add<MeshRenderer>(MeshShape::Sphere, material);
+  planet.rotation = FromEuler({20, 35, 0});
+  auto& moon = view.node.AddChild();
+  moon.Add<MeshRenderer>(MeshShape::Sphere, Material("Moon", "model"));
+  moon.scale = Vec3(0.2f);
+  const auto drawn = [&] {
+    RunFrames();
+    Engine::Current().Draw(window.Drawing());
+    return window.Drawing().Capture();
+  };
+
+  moon.position = {0, 0, -3};
+  const Bitmap traced = drawn();
+  // Scaled a little unevenly, the sphere cannot be traced and is drawn by its mesh.
+  planet.scale = {1, 1.0005f, 1};
+  const Bitmap meshed = drawn();
+  planet.scale = Vec3(1);
+  int covered = 0;
+  int outline = 0;
+  int shadedApart = 0;
+  for (int y = 0; y < traced.height; ++y) {
+    for (int x = 0; x < traced.width; ++x) {
+      const uint8_t* a = traced.At(x, y);
+      const uint8_t* b = meshed.At(x, y);
+      covered += Brightest(a) > 0;
+      if ((Brightest(a) > 0) != (Brightest(b) > 0)) {
+        ++outline;
+      } else {
+        for (int channel = 0; channel < 3; ++channel) {
+          if (std::abs(a[channel] - b[channel]) > 8) {
+            ++shadedApart;
+            break;
+          }
+        }
+      }
+    }
+  }
+  ASSERT_GT(covered, 10000) << "the planet is drawn";
+  EXPECT_GT(outline + shadedApart, 0) << "traced, it is not drawn by its mesh";
+  EXPECT_LT(outline, covered / 200) << "of " << covered;
+  EXPECT_LT(shadedApart, covered / 100) << "of " << covered;
+
+  const auto middle = [&](const Bitmap& picture) {
+    const Vec2 at = host.viewport.ToPixels(view.ToCanvas(Vec3(0)));
+    const uint8_t* pixel = picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
+  };
+  moon.position = {0, 0, 3};
+  EXPECT_NE(middle(drawn()), middle(traced)) << "a moon in front of the planet is seen";
+  moon.position = {0, 0, -1.2f};
+  EXPECT_EQ(middle(drawn()), middle(traced)) << "one just behind it is hidden";
+}
+
+}  // namespace
+}  // namespace engine
