@@ -1,7 +1,21 @@
 // The canvas: rounded panels with a gradient and an edge, soft shadows, rings, and textured quads.
-// Everything arrives in pixels with premultiplied colours. A batch is drawn by the variant that holds the
-// kinds in it and no other (WITH_PANEL, WITH_TEXTURE, WITH_RING, WITH_SHADOW), so that a pixel of a glyph
-// does not pay for a panel's corners nor a panel's for a ring.
+// Everything arrives in pixels with premultiplied colours. A draw is made by one of three variants: the
+// plain inside of panels and shadows (WITH_FILL), the rims of panels and shadows and the rings (WITH_PANEL,
+// WITH_SHADOW, WITH_RING), or pictures and glyphs (WITH_TEXTURE), so that no pixel pays for the code of
+// another kind: the software driver runs every branch of a shader for every pixel. What is the same for
+// the whole quad is flat, and costs no interpolation.
+// Each variant passes on only what it reads, as the driver sets up every output for every triangle.
+#if defined(WITH_FILL)
+#define USES_LOCAL
+#define USES_GRADIENT
+#elif defined(WITH_TEXTURE)
+#define USES_UV
+#else
+#define USES_LOCAL
+#define USES_GRADIENT
+#define USES_SHAPE
+#endif
+
 #ifdef VERTEX
 uniform vec2 uScreen;
 layout(location = 0) in vec2 aPosition;
@@ -11,60 +25,84 @@ layout(location = 3) in vec4 aColorA;
 layout(location = 4) in vec4 aColorB;
 layout(location = 5) in vec4 aEdge;
 layout(location = 6) in vec4 aExtra;
+flat out vec4 vColorA;
+#ifdef USES_LOCAL
 out vec2 vLocal;
-out vec4 vShape;
-out vec4 vColorA;
-out vec4 vColorB;
-out vec4 vEdge;
-out vec4 vExtra;
+#endif
+#ifdef USES_GRADIENT
+flat out vec4 vShape;
+flat out vec4 vColorB;
+#endif
+#ifdef USES_SHAPE
+flat out vec4 vEdge;
+flat out vec4 vExtra;
+#endif
+#ifdef USES_UV
+out vec2 vUv;
+#endif
 void main() {
-  vLocal = aLocal;
-  vShape = aShape;
   vColorA = aColorA;
+#ifdef USES_LOCAL
+  vLocal = aLocal;
+#endif
+#ifdef USES_GRADIENT
+  vShape = aShape;
   vColorB = aColorB;
+#endif
+#ifdef USES_SHAPE
   vEdge = aEdge;
   vExtra = aExtra;
+#endif
+#ifdef USES_UV
+  vUv = aExtra.zw;
+#endif
   gl_Position = vec4(aPosition / uScreen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
 uniform sampler2D uTexture;
+flat in vec4 vColorA;
+#ifdef USES_LOCAL
 in vec2 vLocal;
-in vec4 vShape;
-in vec4 vColorA;
-in vec4 vColorB;
-in vec4 vEdge;
-in vec4 vExtra;
+#endif
+#ifdef USES_GRADIENT
+flat in vec4 vShape;
+flat in vec4 vColorB;
+#endif
+#ifdef USES_SHAPE
+flat in vec4 vEdge;
+flat in vec4 vExtra;
+#endif
+#ifdef USES_UV
+in vec2 vUv;
+#endif
 out vec4 fragColor;
 
-const float kPanel = 0.0;
-const float kTexture = 1.0;
 const float kRing = 2.0;
 const float kShadow = 3.0;
 
+#ifdef USES_SHAPE
 float RoundBox(vec2 p, vec2 extent, float radius) {
   vec2 q = abs(p) - extent + radius;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
+#endif
 
 void main() {
+#if defined(WITH_FILL)
+  float t = clamp(vLocal.y / (2.0 * vShape.y) + 0.5, 0.0, 1.0);
+  fragColor = mix(vColorA, vColorB, t);
+#elif defined(WITH_TEXTURE)
+  fragColor = texture(uTexture, vUv) * vColorA;
+#else
   float kind = vExtra.x;
-#ifdef WITH_TEXTURE
-  if (kind == kTexture) {
-    fragColor = texture(uTexture, vExtra.zw) * vColorA;
-    return;
-  }
-#endif
   vec2 extent = vShape.xy;
-#ifdef WITH_SHADOW
   if (kind == kShadow) {
     float d = RoundBox(vLocal, extent, vShape.z);
     fragColor = vColorA * (1.0 - smoothstep(-vShape.w, vShape.w, d));
     return;
   }
-#endif
-#ifdef WITH_RING
   if (kind == kRing) {
     float outer = extent.x;
     float thickness = vShape.w;
@@ -78,8 +116,6 @@ void main() {
     fragColor = mix(vColorB, vColorA, filled) * coverage;
     return;
   }
-#endif
-#ifdef WITH_PANEL
   float d = RoundBox(vLocal, extent, vShape.z);
   float coverage = clamp(0.5 - d, 0.0, 1.0);
   float t = clamp(vLocal.y / (2.0 * extent.y) + 0.5, 0.0, 1.0);
@@ -87,8 +123,6 @@ void main() {
   float inside = clamp(0.5 - (d + vShape.w), 0.0, 1.0);
   vec4 color = vShape.w > 0.0 ? mix(vEdge, fill, inside) : fill;
   fragColor = color * coverage;
-#else
-  fragColor = vec4(0.0);
 #endif
 }
 #endif

@@ -61,8 +61,8 @@ class Painted : public Widget {
   void Paint(Painter& painter, float) override { paint(painter); }
 };
 
-// A batch of panels, shadows and rings is drawn by a variant with all three; each kind looks the same as
-// when it is drawn alone by a variant of its own.
+// Panels, shadows and rings drawn together, each split into its plain inside and its rims, look the same
+// as each drawn alone.
 TEST_F(ShaderVariantsTest, KindsDrawnTogetherLookAsEachDrawnAlone) {
   Window window("variants", host.viewport.pixels, Window::Kind::Offscreen);
   auto& canvas = Spawn<Canvas>();
@@ -86,7 +86,7 @@ TEST_F(ShaderVariantsTest, KindsDrawnTogetherLookAsEachDrawnAlone) {
     face(painter);
     ring(painter);
   });
-  EXPECT_EQ(window.Drawing().drawCalls, 1);
+  EXPECT_LE(window.Drawing().drawCalls, 3) << "the insides in one draw, the rims and the ring in another";
   const Bitmap shadowAlone = drawn(shadow);
   const Bitmap faceAlone = drawn(face);
   const Bitmap ringAlone = drawn(ring);
@@ -98,6 +98,70 @@ TEST_F(ShaderVariantsTest, KindsDrawnTogetherLookAsEachDrawnAlone) {
   }
   EXPECT_GT(ringAlone.At(360, 306)[1], 150) << "the filled part of the ring is drawn";
   EXPECT_GT(faceAlone.At(140, 100)[0], 60) << "the panel is drawn";
+}
+
+// The painter gathers quads into a draw for each variant and picture, past the draws between them that
+// nothing they overlap is in. Painted so, a screen's worth of overlapping panels, shadows, rings, pictures
+// and text looks as when every quad is drawn by itself in the order it came; and a text that changes, a
+// panel that moves and one whose fade has ended are drawn so in the very next frame.
+TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder) {
+  Window window("variants", host.viewport.pixels, Window::Kind::Offscreen);
+  auto& canvas = Spawn<Canvas>();
+  auto& widget = canvas.Root().AddChild<Painted>();
+  auto& label = canvas.Root().AddChild<Label>("label");
+  label.Pin(Vec2(0), {60, 330}, {260, 40});
+  label.pivot = Vec2(0);
+  label.SetText("Forty two");
+  bool inTurn = false;
+  Vec2 moved(0);
+  float fade = 0.5f;
+  widget.paint = [&](Painter& painter) {
+    const auto step = [&] {
+      if (inTurn) painter.Flush();
+    };
+    const PanelPaint sheet{
+        {0.10f, 0.14f, 0.30f, 0.92f}, {0.05f, 0.08f, 0.20f, 0.92f}, {0.5f, 0.7f, 1, 0.8f}, 2, 16};
+    const PanelPaint row{{0.2f, 0.5f, 0.3f, 0.85f}, {0.1f, 0.3f, 0.2f, 0.85f}, {1, 1, 1, 0.5f}, 1.5f, 10};
+    painter.Panel(Rect::At({0, 0}, {360, 640}), {{0.02f, 0.03f, 0.08f, 1}, {0.04f, 0.06f, 0.14f, 1}}, 1);
+    step();
+    painter.Shadow(Rect::At({20, 200}, {320, 400}), 16, 14, {0, 0, 0, 0.6f}, 1);
+    step();
+    painter.Panel(Rect::At({20, 200}, {320, 400}), sheet, 1);
+    step();
+    for (int i = 0; i < 4; ++i) {
+      const Rect at = Rect::At(Vec2(36, 220 + 100 * i) + (i == 2 ? moved : Vec2(0)), {288, 72});
+      painter.Shadow(at, 10, 8, {0, 0, 0, 0.5f}, i == 3 ? fade : 1);
+      step();
+      painter.Panel(at, row, i == 3 ? fade : 1);
+      step();
+      painter.Ring(Rect::At(at.min + Vec2(220, 10), {56, 56}), 6, 0.3f * i, {0.9f, 0.8f, 0.2f, 1},
+                   {0, 0, 0, 0.4f}, 1);
+      step();
+    }
+    // A popup over all of it.
+    painter.Shadow(Rect::At({70, 120}, {220, 160}), 20, 18, {0, 0, 0, 0.7f}, 1);
+    step();
+    painter.Panel(Rect::At({70, 120}, {220, 160}), sheet, 1);
+    step();
+  };
+  const auto drawn = [&](bool oneByOne) {
+    inTurn = oneByOne;
+    RunFrames();
+    Engine::Current().Draw(window.Drawing());
+    return window.Drawing().Capture();
+  };
+  const Bitmap oneByOne = drawn(true);
+  const int each = window.Drawing().drawCalls;
+  EXPECT_EQ(Differing(oneByOne, drawn(false)), 0);
+  EXPECT_LT(window.Drawing().drawCalls, each * 3 / 4) << "fewer draws than quads";
+
+  const Bitmap before = drawn(false);
+  label.SetText("Forty three");
+  moved = Vec2(6, 3);
+  fade = 1;
+  const Bitmap after = drawn(false);
+  EXPECT_GT(Differing(before, after), 200) << "the text, the moved row and the faded-in row show at once";
+  EXPECT_EQ(Differing(after, drawn(true)), 0) << "as they would drawn one by one";
 }
 
 }  // namespace

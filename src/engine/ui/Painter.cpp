@@ -22,11 +22,39 @@ constexpr float kPanel = 0;
 constexpr float kTexture = 1;
 constexpr float kRing = 2;
 constexpr float kShadow = 3;
-/// The shader's switch for each kind, in the order of their numbers.
-constexpr std::array<const char*, 4> kKindSwitches = {"WITH_PANEL", "WITH_TEXTURE", "WITH_RING",
-                                                      "WITH_SHADOW"};
+constexpr float kFill = 4;
 
-unsigned KindBit(float kind) { return 1u << static_cast<unsigned>(kind); }
+/// The quads that one variant of the shader draws; a draw holds quads of one group.
+enum class Group { Fill, Shape, Picture };
+
+/// The shader's switches for each group: the inside of a panel or shadow, where a pixel is only its
+/// gradient; the rims of panels and shadows, and rings; and what samples a picture.
+std::vector<std::string> SwitchesOf(Group group) {
+  switch (group) {
+    case Group::Fill: return {"WITH_FILL"};
+    case Group::Shape: return {"WITH_PANEL", "WITH_SHADOW", "WITH_RING"};
+    case Group::Picture: return {"WITH_TEXTURE"};
+  }
+  return {};
+}
+
+Group GroupOf(float kind) {
+  if (kind == kFill) return Group::Fill;
+  if (kind == kTexture) return Group::Picture;
+  return Group::Shape;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+float Area(const Rect& area) { return area.Size().x * area.Size().y; }
+
+/// A panel's inside is drawn as a plain fill where it has at least this many pixels: a smaller one is not
+/// worth the draws its own variant may add.
+constexpr float kLeastFill = 96 * 48;
 
 Color Premultiplied(Color color, float alpha) {
   const float a = color.a * alpha;
@@ -50,11 +78,43 @@ struct Painter::Vertex {
   Vec4 extra;
 };
 
+/// Quads of one group and picture, drawn in the order they came. The rectangles they cover, in pixels,
+/// tell whether a later quad may join them past the draws that followed.
+struct Painter::Draw {
+  Group group = Group::Shape;
+  const Texture* texture = nullptr;
+  std::vector<Vertex> vertices;
+  /// Runs of quads that lie side by side, as a line of glyphs, are kept as one rectangle.
+  std::vector<Rect> covered;
+  Rect bounds;
+
+  bool Overlaps(const Rect& area) const {
+    if (!Overlap(bounds, area)) return false;
+    return std::ranges::any_of(covered, [&](const Rect& one) { return Overlap(one, area); });
+  }
+
+  void Cover(const Rect& area) {
+    if (covered.empty()) {
+      covered.push_back(area);
+      bounds = area;
+      return;
+    }
+    bounds = Union(bounds, area);
+    const Rect joined = Union(covered.back(), area);
+    if (Area(joined) <= (Area(covered.back()) + Area(area)) * 1.25f) {
+      covered.back() = joined;
+    } else {
+      covered.push_back(area);
+    }
+  }
+};
+
 /// Lives as long as the GL context.
 struct Painter::Batch {
   Batch() {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &buffer);
+    glGenBuffers(1, &corners);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const auto attribute = [](GLuint index, int size, size_t offset) {
@@ -70,42 +130,69 @@ struct Painter::Batch {
     attribute(5, 4, offsetof(Vertex, edge));
     attribute(6, 4, offsetof(Vertex, extra));
     glBindVertexArray(0);
-    Bitmap white(1, 1);
-    std::fill(white.pixels.begin(), white.pixels.end(), uint8_t{255});
-    blank = std::make_unique<Texture>(white);
   }
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
   ~Batch() {
+    glDeleteBuffers(1, &corners);
     glDeleteBuffers(1, &buffer);
     glDeleteVertexArrays(1, &vertexArray);
   }
 
-  /// The variant of the shader that draws the kinds of a batch, by their bits: made on first use. Three
-  /// serve, as each costs the driver memory: glyphs and pictures alone, panels and shadows alone, and all.
-  Shader& ShaderFor(unsigned kinds) {
-    const unsigned flat = KindBit(kPanel) | KindBit(kShadow);
-    if (kinds != KindBit(kTexture) && (kinds & ~flat) != 0) kinds = (1u << kKindSwitches.size()) - 1;
-    if (kinds != KindBit(kTexture) && (kinds & ~flat) == 0) kinds = flat;
-    std::unique_ptr<Shader>& slot = shaders[kinds];
-    if (!slot) {
-      std::vector<std::string> switches;
-      for (unsigned kind = 0; kind < kKindSwitches.size(); ++kind) {
-        if (kinds & (1u << kind)) switches.emplace_back(kKindSwitches.at(kind));
-      }
-      slot = std::make_unique<Shader>("ui", switches);
-    }
+  /// The variant of the shader that draws a group, made on first use.
+  Shader& ShaderFor(Group group) {
+    std::unique_ptr<Shader>& slot = shaders[group];
+    if (!slot) slot = std::make_unique<Shader>("ui", SwitchesOf(group));
     return *slot;
   }
 
-  std::map<unsigned, std::unique_ptr<Shader>> shaders;
+  /// Where a quad goes: the latest draw of its group and picture that comes after every draw holding a quad
+  /// it overlaps, or a new one. Quads that do not overlap may be drawn in any order, so the frame looks as
+  /// if each were drawn in turn.
+  Draw& DrawFor(Group group, const Texture* texture, const Rect& area) {
+    size_t first = 0;
+    for (size_t i = used; i-- > 0;) {
+      if (draws[i].Overlaps(area)) {
+        first = i;
+        break;
+      }
+    }
+    for (size_t i = used; i-- > first;) {
+      if (draws[i].group == group && draws[i].texture == texture) return draws[i];
+    }
+    if (used == draws.size()) draws.emplace_back();
+    Draw& draw = draws[used++];
+    draw.group = group;
+    draw.texture = texture;
+    draw.vertices.clear();
+    draw.covered.clear();
+    return draw;
+  }
+
+  /// The two triangles of each quad, from its four corners, for at least `quads` quads; bound to the
+  /// vertex array.
+  void CornersFor(size_t quads) {
+    if (quads <= cornered) return;
+    cornered = std::max(quads, 2 * cornered);
+    std::vector<uint32_t> indices;
+    indices.reserve(6 * cornered);
+    for (uint32_t quad = 0; quad < cornered; ++quad) {
+      for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(4 * quad + corner);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
+
+  std::map<Group, std::unique_ptr<Shader>> shaders;
   GLuint vertexArray = 0;
   GLuint buffer = 0;
-  std::unique_ptr<Texture> blank;
+  GLuint corners = 0;
+  size_t cornered = 0;
+  /// The draws gathered since the last flush are the first `used`; the rest keep their memory for later.
+  std::vector<Draw> draws;
+  size_t used = 0;
   std::vector<Vertex> vertices;
-  /// The bits of the kinds among the vertices.
-  unsigned kinds = 0;
-  const Texture* texture = nullptr;
   std::map<std::string, Loaded, std::less<>> pictures;
   std::unique_ptr<Texture> glyphs;
   // What of the atlas the texture holds.
@@ -117,9 +204,7 @@ struct Painter::Batch {
 Painter::Painter(Graphics& graphics) : graphics(graphics), batch(graphics.Cache<Batch>()) {
   const float scale = graphics.FrameViewport().PixelsPerUnit();
   mappings.push_back({Vec2(scale), -graphics.FrameViewport().Window().min * scale});
-  batch.vertices.clear();
-  batch.kinds = 0;
-  batch.texture = batch.blank.get();
+  batch.used = 0;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -146,16 +231,38 @@ void Painter::PushScale(Vec2 pivotPoint, Vec2 factor) {
 
 void Painter::PopScale() { mappings.pop_back(); }
 
-void Painter::Emit(const Rect& area, Vec4 shape, Color a, Color b, Color edge, Vec4 extra,
+void Painter::Emit(const Rect& pixels, Vec4 shape, Color a, Color b, Color edge, Vec4 extra,
                    const Rect& local) {
-  const Rect pixels = ToPixels(area);
+  Draw& draw = batch.DrawFor(GroupOf(extra.x), nullptr, pixels);
   const Vec2 corners[4] = {
       pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
   const Vec2 locals[4] = {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
-  for (const int corner : {0, 1, 2, 0, 2, 3}) {
-    batch.vertices.push_back({corners[corner], locals[corner], shape, a, b, edge, extra});
+  for (int corner = 0; corner < 4; ++corner) {
+    draw.vertices.push_back({corners[corner], locals[corner], shape, a, b, edge, extra});
   }
-  batch.kinds |= KindBit(extra.x);
+  draw.Cover(pixels);
+}
+
+void Painter::EmitSplit(const Rect& pixels, float inset, Vec4 shape, Color a, Color b, Color edge,
+                        Vec4 extra) {
+  // Local points are pixels from the centre of the quad.
+  const Vec2 centre = pixels.Center();
+  const Rect local{pixels.min - centre, pixels.max - centre};
+  const Vec2 inner = Vec2(shape.x, shape.y) - Vec2(inset);
+  if (inner.x <= 0 || inner.y <= 0 || 4 * inner.x * inner.y < kLeastFill) {
+    Emit(pixels, shape, a, b, edge, extra, local);
+    return;
+  }
+  // The inside, where every pixel is the gradient alone, and the four strips round it.
+  const Rect inside{centre - inner, centre + inner};
+  const auto part = [&](const Rect& area, Vec4 kind) {
+    Emit(area, shape, a, b, edge, kind, {area.min - centre, area.max - centre});
+  };
+  part({pixels.min, {pixels.max.x, inside.min.y}}, extra);
+  part({{pixels.min.x, inside.min.y}, {inside.min.x, inside.max.y}}, extra);
+  part(inside, {kFill, 0, 0, 0});
+  part({{inside.max.x, inside.min.y}, {pixels.max.x, inside.max.y}}, extra);
+  part({{pixels.min.x, inside.max.y}, pixels.max}, extra);
 }
 
 void Painter::Panel(const Rect& area, const PanelPaint& paint, float alpha) {
@@ -164,11 +271,12 @@ void Painter::Panel(const Rect& area, const PanelPaint& paint, float alpha) {
   // One pixel of room outside the shape keeps its anti-aliased border.
   const Rect grown = area.Grown(1 / scale);
   const Vec2 half = ToPixels(area).Size() * 0.5f;
-  const Vec2 room = half + Vec2(1);
   const float radius = std::min(paint.radius * scale, std::min(half.x, half.y));
-  Emit(grown, {half, radius, paint.edgeWidth * scale}, Premultiplied(paint.top, alpha),
-       Premultiplied(paint.bottom, alpha), Premultiplied(paint.edge, alpha), {kPanel, 0, 0, 0},
-       {-room, room});
+  const float edgeWidth = paint.edgeWidth * scale;
+  // Inside the corners, the edge and the anti-aliased border, a pixel is the gradient alone.
+  EmitSplit(ToPixels(grown), std::max(radius, std::max(edgeWidth, 0.f)) + 1, {half, radius, edgeWidth},
+            Premultiplied(paint.top, alpha), Premultiplied(paint.bottom, alpha),
+            Premultiplied(paint.edge, alpha), {kPanel, 0, 0, 0});
 }
 
 void Painter::Shadow(const Rect& area, float radius, float blur, Color color, float alpha) {
@@ -176,10 +284,11 @@ void Painter::Shadow(const Rect& area, float radius, float blur, Color color, fl
   const float scale = PixelsPerUnit();
   const Rect grown = area.Grown(blur);
   const Vec2 half = ToPixels(area).Size() * 0.5f;
-  const Vec2 room = half + Vec2(blur * scale);
   const float corner = std::min(radius * scale, std::min(half.x, half.y));
   const Color shade = Premultiplied(color, alpha);
-  Emit(grown, {half, corner, blur * scale}, shade, shade, shade, {kShadow, 0, 0, 0}, {-room, room});
+  // Deeper than the corner and the blur inside it, the shadow is its colour alone.
+  EmitSplit(ToPixels(grown), corner + blur * scale, {half, corner, blur * scale}, shade, shade, shade,
+            {kShadow, 0, 0, 0});
 }
 
 void Painter::Ring(const Rect& area, float thickness, float fill, Color filled, Color track, float alpha,
@@ -190,22 +299,22 @@ void Painter::Ring(const Rect& area, float thickness, float fill, Color filled, 
   const Rect square = Rect::At(area.Center() - Vec2(side / 2), Vec2(side)).Grown(1 / scale);
   const float outer = side * 0.5f * scale;
   const Vec2 room(outer + 1);
-  Emit(square, {outer, outer, 0, thickness * scale}, Premultiplied(filled, alpha),
+  Emit(ToPixels(square), {outer, outer, 0, thickness * scale}, Premultiplied(filled, alpha),
        Premultiplied(track, alpha), {}, {kRing, Clamp01(fill), start - std::floor(start), 0}, {-room, room});
 }
 
 void Painter::Quad(const Texture& texture, const Rect& area, const Rect& uv, Color tint, float alpha) {
   if (area.IsEmpty() || alpha <= 0) return;
-  UseTexture(&texture);
   const Rect pixels = ToPixels(area);
+  Draw& draw = batch.DrawFor(Group::Picture, &texture, pixels);
   const Vec2 corners[4] = {
       pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
   const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
   const Color color = Premultiplied(tint, alpha);
-  for (const int corner : {0, 1, 2, 0, 2, 3}) {
-    batch.vertices.push_back({corners[corner], {}, {}, color, color, color, {kTexture, 0, uvs[corner]}});
+  for (int corner = 0; corner < 4; ++corner) {
+    draw.vertices.push_back({corners[corner], {}, {}, color, color, color, {kTexture, 0, uvs[corner]}});
   }
-  batch.kinds |= KindBit(kTexture);
+  draw.Cover(pixels);
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 topLeft, float alpha) {
@@ -225,12 +334,6 @@ void Painter::Text(const TextLayout& layout, Vec2 topLeft, float alpha) {
     const Color tint = glyph.isColourBitmap ? Color(1, 1, 1, glyph.color.a) : glyph.color;
     Quad(*batch.glyphs, placed, glyph.uv, tint, alpha);
   }
-}
-
-void Painter::UseTexture(const Texture* texture) {
-  if (texture == batch.texture) return;
-  Flush();
-  batch.texture = texture;
 }
 
 void Painter::PushClip(const Rect& area) {
@@ -287,22 +390,37 @@ void Painter::SendNewGlyphs() {
 }
 
 void Painter::Flush() {
-  if (batch.vertices.empty()) return;
-  if (batch.texture == batch.glyphs.get()) SendNewGlyphs();
-  Shader& shader = batch.ShaderFor(batch.kinds);
-  shader.Use();
-  shader.Set("uScreen", graphics.FrameViewport().pixels);
-  shader.Set("uTexture", 0);
-  batch.texture->Bind(0);
+  if (batch.used == 0) return;
+  // One buffer for all the draws, in their order, four corners a quad.
+  batch.vertices.clear();
+  for (size_t i = 0; i < batch.used; ++i) {
+    const Draw& draw = batch.draws[i];
+    batch.vertices.insert(batch.vertices.end(), draw.vertices.begin(), draw.vertices.end());
+    if (draw.texture == batch.glyphs.get() && draw.texture) SendNewGlyphs();
+  }
   glBindVertexArray(batch.vertexArray);
+  batch.CornersFor(batch.vertices.size() / 4);
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
                batch.vertices.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+  size_t firstQuad = 0;
+  for (size_t i = 0; i < batch.used; ++i) {
+    const Draw& draw = batch.draws[i];
+    Shader& shader = batch.ShaderFor(draw.group);
+    shader.Use();
+    shader.Set("uScreen", graphics.FrameViewport().pixels);
+    if (draw.group == Group::Picture) {
+      shader.Set("uTexture", 0);
+      draw.texture->Bind(0);
+    }
+    const size_t quads = draw.vertices.size() / 4;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(6 * firstQuad * sizeof(uint32_t)));  // NOLINT: an offset.
+    firstQuad += quads;
+    ++graphics.drawCalls;
+  }
   glBindVertexArray(0);
-  ++graphics.drawCalls;
-  batch.vertices.clear();
-  batch.kinds = 0;
+  batch.used = 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
-// Draws the canvas in as few calls as it can: one shader, and one batch until the texture or the clip
-// changes.
+// Draws the canvas in as few calls as it can. Until the clip changes, quads are gathered into draws by the
+// variant of the shader they need (the plain inside of panels and shadows, their rims and rings, pictures)
+// and by picture; a quad joins an earlier draw when nothing it overlaps was drawn after it, so the order
+// of what overlaps is kept.
 #pragma once
 
 #include <memory>
@@ -63,12 +65,16 @@ class Painter {
 
  private:
   struct Vertex;
+  struct Draw;
   struct Batch;
   struct Loaded;
 
   Loaded& Load(const std::string& resource, Vec2 pixelSize);
-  void Emit(const Rect& area, Vec4 shape, Color a, Color b, Color edge, Vec4 extra, const Rect& local);
-  void UseTexture(const Texture* texture);
+  /// A quad in pixels; `local` are the shader's points of its corners.
+  void Emit(const Rect& pixels, Vec4 shape, Color a, Color b, Color edge, Vec4 extra, const Rect& local);
+  /// A panel or shadow as its rims and, where it is large enough, an inside more than `inset` pixels from
+  /// its outline that the plain fill draws.
+  void EmitSplit(const Rect& pixels, float inset, Vec4 shape, Color a, Color b, Color edge, Vec4 extra);
   /// The glyphs added to the atlas since they were last sent, at most once a batch: labels add
   /// glyphs as they are drawn, and sending the atlas for each would stall the frame.
   void SendNewGlyphs();
