@@ -2,8 +2,7 @@
 // Earth_Clearness and Water_Clearness run from 0 to 2, Air_Clearness from 0 to 1; Cloud_Color tints the clouds.
 // Land is 2 when lush and water 0 when clean, as the layers they show. The code of a player event is compiled
 // only while its effect is not 0 (HAS_EventN_Effect), so that a planet with no event running does not pay for
-// nine of them on every pixel. Drawn as a traced sphere (TRACED_SPHERE), each pixel finds its point of the
-// sphere by a ray through a disc that covers the outline, and its place on the map from that point.
+// nine of them on every pixel. It may be drawn as a traced sphere (TRACED_SPHERE): see traced-sphere.glsl.
 
 uniform mat4 viewProjection;
 uniform mat4 model;
@@ -14,22 +13,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 #ifdef TRACED_SPHERE
 uniform vec3 cameraPosition;
-out vec3 discPoint;
-
-void main() {
-  // The disc lies where the outline touches the sphere, facing the camera, as large as the outline.
-  vec3 centre = model[3].xyz;
-  float radius = length(model[0].xyz);
-  vec3 toEye = cameraPosition - centre;
-  float distance = length(toEye);
-  vec3 w = toEye / distance;
-  vec3 u = normalize(cross(abs(w.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), w));
-  vec3 v = cross(w, u);
-  float share = radius / distance;
-  vec3 world = centre + w * (radius * share) + (u * position.x + v * position.y) * radius * sqrt(1.0 - share * share);
-  discPoint = world;
-  gl_Position = viewProjection * vec4(world, 1.0);
-}
+#include "traced-sphere.glsl"
 #else
 out vec3 worldPosition;
 out vec3 worldNormal;
@@ -72,9 +56,7 @@ uniform float Event7_Effect;
 uniform float Event8_Effect;
 uniform float Event9_Effect;
 #ifdef TRACED_SPHERE
-in vec3 discPoint;
-// The map is read with the steps of its point from pixel to pixel, taken across the date line as the map
-// runs on there, so that the seam does not read a blurred level of the map.
+// The map is read with the steps of its point from pixel to pixel on the pixel's facet.
 #define SAMPLE(map, point, scale) textureGrad(map, point, mapDx * (scale), mapDy * (scale))
 #else
 in vec3 worldPosition;
@@ -103,71 +85,21 @@ const vec3 kIce = vec3(0.81, 0.91, 1.0);
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 #ifdef TRACED_SPHERE
-// The rings and segments of the mesh the sphere stands for.
-uniform vec2 sphereGrid;
-
-// A point of the mesh's grid on the unit sphere, as the mesh places its vertex there.
-vec3 GridPoint(vec2 cell) {
-  float polar = cell.y / sphereGrid.x * 3.14159265;
-  float azimuth = (cell.x / sphereGrid.y - 0.5) * 6.2831853;
-  return vec3(sin(polar) * sin(azimuth), cos(polar), sin(polar) * cos(azimuth));
-}
-
-// Where a ray from `a` + `fromA` meets the plane of the facet a, a + edgeB, a + edgeC: the weights of the
-// facet's corners b and c (the rest is a's).
-vec2 FacetWeights(vec3 ray, vec3 edgeB, vec3 edgeC, vec3 fromA) {
-  vec3 across = cross(ray, edgeC);
-  float inverse = 1.0 / dot(edgeB, across);
-  return vec2(dot(fromA, across), dot(ray, cross(fromA, edgeB))) * inverse;
-}
-
-vec2 MapOnFacet(vec3 ray, vec3 edgeB, vec3 edgeC, vec3 fromA, vec2 cellA, vec2 cellB, vec2 cellC) {
-  vec2 weights = FacetWeights(ray, edgeB, edgeC, fromA);
-  return (cellA * (1.0 - weights.x - weights.y) + cellB * weights.x + cellC * weights.y) / sphereGrid.yx;
-}
+#include "traced-sphere.glsl"
 #endif
 
 void main() {
 #ifdef TRACED_SPHERE
-  // The ray through the pixel meets the sphere in the sphere's own turn and size: the facet of the mesh it
-  // meets there is found, and the pixel takes the point, normal and map point that the mesh would give it.
-  mat3 turn = mat3(model);
-  float radius = length(turn[0]);
-  mat3 back = transpose(turn) / (radius * radius);
-  vec3 origin = back * (cameraPosition - model[3].xyz);
-  vec3 ray = normalize(back * (discPoint - cameraPosition));
-  float along = dot(origin, ray);
-  float miss = along * along - dot(origin, origin) + 1.0;
-  vec3 hit = origin + ray * (-along - sqrt(max(miss, 0.0)));
-  vec2 onMap = vec2(atan(hit.x, hit.z) / 6.2831853 + 0.5, acos(clamp(hit.y, -1.0, 1.0)) / 3.14159265);
-  vec2 grid = onMap * sphereGrid.yx;
-  vec2 cell = clamp(floor(grid), vec2(0.0), sphereGrid.yx - 1.0);
-  vec2 within = grid - cell;
-  // The cell's two triangles: (0,0) (0,1) (1,0) below its diagonal, (1,0) (0,1) (1,1) above it.
-  bool upper = within.x + within.y > 1.0;
-  vec2 cornerA = upper ? vec2(1.0, 0.0) : vec2(0.0);
-  vec2 cornerB = vec2(0.0, 1.0);
-  vec2 cornerC = upper ? vec2(1.0) : vec2(1.0, 0.0);
-  vec3 a = GridPoint(cell + cornerA);
-  vec3 b = GridPoint(cell + cornerB);
-  vec3 c = GridPoint(cell + cornerC);
-  vec3 edgeB = b - a;
-  vec3 edgeC = c - a;
-  vec3 fromA = origin - a;
-  vec2 weights = FacetWeights(ray, edgeB, edgeC, fromA);
-  vec3 onFacet = a + edgeB * weights.x + edgeC * weights.y;
-  vec3 worldPosition = (model * vec4(onFacet, 1.0)).xyz;
-  vec3 worldNormal = turn * onFacet;
-  vec2 mapPoint = MapOnFacet(ray, edgeB, edgeC, fromA, cell + cornerA, cell + cornerB, cell + cornerC);
+  SphereHit hit = TraceSphere(model, cameraPosition, discPoint, false);
+  vec3 worldPosition = (model * vec4(hit.local, 1.0)).xyz;
+  vec3 worldNormal = mat3(model) * hit.local;
+  vec2 mapPoint = MapOnFacet(hit, model, discPoint - cameraPosition);
   // The map point's steps to the next pixels are taken on the same facet, as the mesh's triangle gives them
   // for its pixels, even where the next pixel is past the outline or across the date line.
-  vec2 mapDx = MapOnFacet(normalize(back * (discPoint + dFdx(discPoint) - cameraPosition)), edgeB, edgeC, fromA,
-                          cell + cornerA, cell + cornerB, cell + cornerC) - mapPoint;
-  vec2 mapDy = MapOnFacet(normalize(back * (discPoint + dFdy(discPoint) - cameraPosition)), edgeB, edgeC, fromA,
-                          cell + cornerA, cell + cornerB, cell + cornerC) - mapPoint;
-  if (miss < 0.0) discard;
-  vec4 clip = viewProjection * vec4(worldPosition, 1.0);
-  gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
+  vec2 mapDx = MapOnFacet(hit, model, discPoint + dFdx(discPoint) - cameraPosition) - mapPoint;
+  vec2 mapDy = MapOnFacet(hit, model, discPoint + dFdy(discPoint) - cameraPosition) - mapPoint;
+  if (hit.missed) discard;
+  gl_FragDepth = DepthOf(viewProjection, worldPosition);
 #endif
   vec3 n = normalize(worldNormal);
   vec3 toEye = normalize(cameraPosition - worldPosition);

@@ -16,6 +16,12 @@ using TracedSphereTest = testing_support::EngineTest;
 
 int Brightest(const uint8_t* pixel) { return std::max({pixel[0], pixel[1], pixel[2]}); }
 
+int Differing(const Bitmap& a, const Bitmap& b) {
+  int differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+  return differing;
+}
+
 // The planet traced covers the pixels its full mesh covers, but for a pixel here and there on the outline,
 // looks the same inside, and hides what is behind it but not what is in front.
 TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
@@ -77,6 +83,49 @@ TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
   EXPECT_NE(middle(drawn()), middle(traced)) << "a moon in front of the planet is seen";
   moon.position = {0, 0, -1.2f};
   EXPECT_EQ(middle(drawn()), middle(traced)) << "one just behind it is hidden";
+}
+
+// A bubble seen through, traced, shows both its sides as its mesh does, the far one hidden by the planet.
+TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
+  Window window("traced", host.viewport.pixels, Window::Kind::Offscreen);
+  auto& view = Spawn<SceneView>();
+  view.camera.position = {0, 0, 6};
+  Material planetMaterial("Planet", "planet");
+  planetMaterial.Float("Air_Clearness") = 1;
+  view.node.AddChild().Add<MeshRenderer>(MeshShape::Sphere, planetMaterial);
+  Material material("Shield", "shield");
+  material.blending = Blending::Translucent;
+  material.Colour("shieldColour") = Color(0.38f, 0.78f, 1, 1);
+  auto& bubble = view.node.AddChild();
+  bubble.Add<MeshRenderer>(MeshShape::Sphere, material).queue = 10;
+  bubble.scale = Vec3(1.3f);
+  bubble.rotation = FromEuler({10, 60, 0});
+  const auto drawn = [&] {
+    RunFrames();
+    Engine::Current().Draw(window.Drawing());
+    return window.Drawing().Capture();
+  };
+  const Bitmap traced = drawn();
+  bubble.scale = {1.3f, 1.3005f, 1.3f};
+  const Bitmap meshed = drawn();
+  int shown = 0;
+  int apart = 0;
+  for (int y = 0; y < traced.height; ++y) {
+    for (int x = 0; x < traced.width; ++x) {
+      const uint8_t* a = traced.At(x, y);
+      const uint8_t* b = meshed.At(x, y);
+      shown += Brightest(a) > 0;
+      for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(a[channel] - b[channel]) > 4) {
+          ++apart;
+          break;
+        }
+      }
+    }
+  }
+  ASSERT_GT(shown, 20000);
+  EXPECT_LT(apart, shown / 200) << "of " << shown;
+  EXPECT_GT(Differing(traced, meshed), 0) << "traced, it is not drawn by its mesh";
 }
 
 }  // namespace

@@ -33,11 +33,33 @@ void AttachStage(GLuint program, GLenum stage, std::string_view resource, std::s
   if (!isCompiled) Refuse(resource, shader, &glGetShaderInfoLog);
 }
 
+/// The source with each line `#include "<file>"` replaced by shaders/<file>, numbered on from there.
+std::string WithIncludes(const std::string& source) {
+  constexpr std::string_view kInclude = "#include \"";
+  std::string result;
+  int line = 1;
+  size_t start = 0;
+  while (start < source.size()) {
+    size_t end = source.find('\n', start);
+    if (end == std::string::npos) end = source.size();
+    const std::string_view text(source.data() + start, end - start);
+    if (text.starts_with(kInclude) && text.ends_with('"')) {
+      const std::string file(text.substr(kInclude.size(), text.size() - kInclude.size() - 1));
+      result += fmt::format("#line 1\n{}\n#line {}\n", ReadResource("shaders/" + file), line + 1);
+    } else {
+      result.append(text).push_back('\n');
+    }
+    start = end + 1;
+    ++line;
+  }
+  return result;
+}
+
 }  // namespace
 
 Shader::Shader(std::string_view name, const std::vector<std::string>& defines) {
   const std::string resource = fmt::format("shaders/{}.glsl", name);
-  const std::string body = ReadResource(resource);
+  const std::string body = WithIncludes(ReadResource(resource));
   std::string defined;
   for (const std::string& define : defines) defined += fmt::format("#define {}\n", define);
   program = glCreateProgram();

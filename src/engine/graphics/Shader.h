@@ -14,7 +14,8 @@ class Shader {
  public:
   /// From "shaders/<name>.glsl", which holds both stages, told apart by `#ifdef VERTEX` and
   /// `#ifdef FRAGMENT`; the version and precision lines are supplied, with a `#define` for each of
-  /// `defines`, which lets one file hold variants. Throws ResourceError.
+  /// `defines`, which lets one file hold variants. A line `#include "<file>"` takes in shaders/<file>.
+  /// Throws ResourceError.
   explicit Shader(std::string_view name, const std::vector<std::string>& defines = {});
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;

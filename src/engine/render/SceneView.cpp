@@ -280,7 +280,12 @@ void SceneView::Draw(Graphics& graphics) {
       const auto rings = static_cast<float>(
           MeshData::SphereRingsFor(PixelRadius(model, viewProjection, projection[1][1], viewport)));
       shader.Set("sphereGrid", Vec2(rings, 2 * rings));
-      cache.Disc().Draw();
+      // Seen through, both sides show: each in a pass of its own, the far one first.
+      const int sides = material.blending == Blending::Opaque ? 1 : 2;
+      for (int side = 0; side < sides; ++side) {
+        shader.Set("tracedLayer", static_cast<float>(side));
+        cache.Disc().Draw();
+      }
     } else if (isSphere) {
       cache.SphereOf(PixelRadius(model, viewProjection, projection[1][1], viewport)).Draw();
     } else {

@@ -1,0 +1,114 @@
+// A sphere drawn on a disc that faces the camera and covers its outline. Each pixel sends a ray from the
+// camera through its point of the disc, finds where the ray meets the sphere and the facet of the sphere's
+// mesh there, and takes the point, normal and map point that the mesh's triangle would give it, so the
+// sphere looks as its mesh does at the cost of a few triangles. Included by a shader that tests
+// `#ifdef TRACED_SPHERE`, in both stages once `viewProjection`, `model`, `cameraPosition` and (in the vertex
+// stage) the mesh's `position` are declared;
+// `model` places the unit sphere, scaled alike on every axis. The vertex stage is wholly this one's.
+
+#ifdef VERTEX
+// The disc's corner for a corner of the unit disc mesh: in the plane where the outline touches the sphere,
+// as large as the outline.
+vec3 TracedDiscCorner(vec3 corner, mat4 model, vec3 cameraPosition) {
+  vec3 centre = model[3].xyz;
+  float radius = length(model[0].xyz);
+  vec3 toEye = cameraPosition - centre;
+  float distance = length(toEye);
+  vec3 w = toEye / distance;
+  vec3 u = normalize(cross(abs(w.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), w));
+  vec3 v = cross(w, u);
+  float share = radius / distance;
+  return centre + w * (radius * share) + (u * corner.x + v * corner.y) * radius * sqrt(1.0 - share * share);
+}
+
+out vec3 discPoint;
+
+void main() {
+  discPoint = TracedDiscCorner(position, model, cameraPosition);
+  gl_Position = viewProjection * vec4(discPoint, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 discPoint;
+// The rings and segments of the mesh the sphere stands for.
+uniform vec2 sphereGrid;
+
+// Where a ray meets the sphere's mesh, in the sphere's own turn and size.
+struct SphereHit {
+  bool missed;
+  // The point on the facet, which is also the mesh's normal there before it is turned.
+  vec3 local;
+  // The facet's corners on the map's grid, and where the ray came from.
+  vec3 cornerA;
+  vec3 edgeB;
+  vec3 edgeC;
+  vec3 fromA;
+  vec2 cellA;
+  vec2 cellB;
+  vec2 cellC;
+};
+
+// A point of the mesh's grid on the unit sphere, as the mesh places its vertex there.
+vec3 GridPoint(vec2 cell) {
+  float polar = cell.y / sphereGrid.x * 3.14159265;
+  float azimuth = (cell.x / sphereGrid.y - 0.5) * 6.2831853;
+  return vec3(sin(polar) * sin(azimuth), cos(polar), sin(polar) * cos(azimuth));
+}
+
+// Where a ray meets the plane of the facet a, a + edgeB, a + edgeC: the weights of its corners b and c.
+vec2 FacetWeights(vec3 ray, vec3 edgeB, vec3 edgeC, vec3 fromA) {
+  vec3 across = cross(ray, edgeC);
+  float inverse = 1.0 / dot(edgeB, across);
+  return vec2(dot(fromA, across), dot(ray, cross(fromA, edgeB))) * inverse;
+}
+
+// The sphere's own direction of a world ray.
+vec3 OwnRay(mat4 model, vec3 worldRay) {
+  mat3 turn = mat3(model);
+  return normalize(transpose(turn) * worldRay);
+}
+
+// The ray from the camera through `discPoint` meets the sphere near (far false) or far (far true), on the
+// facet of the mesh under that point of the sphere.
+SphereHit TraceSphere(mat4 model, vec3 cameraPosition, vec3 discPoint, bool far) {
+  mat3 turn = mat3(model);
+  float radius = length(turn[0]);
+  vec3 origin = transpose(turn) * (cameraPosition - model[3].xyz) / (radius * radius);
+  vec3 ray = OwnRay(model, discPoint - cameraPosition);
+  float along = dot(origin, ray);
+  float miss = along * along - dot(origin, origin) + 1.0;
+  float root = sqrt(max(miss, 0.0));
+  vec3 onSphere = origin + ray * (-along + (far ? root : -root));
+  vec2 grid = vec2(atan(onSphere.x, onSphere.z) / 6.2831853 + 0.5, acos(clamp(onSphere.y, -1.0, 1.0)) / 3.14159265) *
+              sphereGrid.yx;
+  vec2 cell = clamp(floor(grid), vec2(0.0), sphereGrid.yx - 1.0);
+  vec2 within = grid - cell;
+  // A cell's two triangles: (0,0) (0,1) (1,0) below its diagonal, (1,0) (0,1) (1,1) above it.
+  bool upper = within.x + within.y > 1.0;
+  SphereHit hit;
+  hit.missed = miss < 0.0;
+  hit.cellA = cell + (upper ? vec2(1.0, 0.0) : vec2(0.0));
+  hit.cellB = cell + vec2(0.0, 1.0);
+  hit.cellC = cell + (upper ? vec2(1.0) : vec2(1.0, 0.0));
+  hit.cornerA = GridPoint(hit.cellA);
+  hit.edgeB = GridPoint(hit.cellB) - hit.cornerA;
+  hit.edgeC = GridPoint(hit.cellC) - hit.cornerA;
+  hit.fromA = origin - hit.cornerA;
+  vec2 weights = FacetWeights(ray, hit.edgeB, hit.edgeC, hit.fromA);
+  hit.local = hit.cornerA + hit.edgeB * weights.x + hit.edgeC * weights.y;
+  return hit;
+}
+
+// The map point the facet gives where a world ray from the camera meets its plane.
+vec2 MapOnFacet(SphereHit hit, mat4 model, vec3 worldRay) {
+  vec2 weights = FacetWeights(OwnRay(model, worldRay), hit.edgeB, hit.edgeC, hit.fromA);
+  return (hit.cellA * (1.0 - weights.x - weights.y) + hit.cellB * weights.x + hit.cellC * weights.y) / sphereGrid.yx;
+}
+
+// The depth of a world point, as the depth buffer holds it.
+float DepthOf(mat4 viewProjection, vec3 world) {
+  vec4 clip = viewProjection * vec4(world, 1.0);
+  return clip.z / clip.w * 0.5 + 0.5;
+}
+#endif
