@@ -49,13 +49,6 @@ struct SphereHit {
   vec2 cellC;
 };
 
-// A point of the mesh's grid on the unit sphere, as the mesh places its vertex there.
-vec3 GridPoint(vec2 cell) {
-  float polar = cell.y / sphereGrid.x * 3.14159265;
-  float azimuth = (cell.x / sphereGrid.y - 0.5) * 6.2831853;
-  return vec3(sin(polar) * sin(azimuth), cos(polar), sin(polar) * cos(azimuth));
-}
-
 // Where a ray meets the plane of the facet a, a + edgeB, a + edgeC: the weights of its corners b and c.
 vec2 FacetWeights(vec3 ray, vec3 edgeB, vec3 edgeC, vec3 fromA) {
   vec3 across = cross(ray, edgeC);
@@ -91,9 +84,20 @@ SphereHit TraceSphere(mat4 model, vec3 cameraPosition, vec3 discPoint, bool far)
   hit.cellA = cell + (upper ? vec2(1.0, 0.0) : vec2(0.0));
   hit.cellB = cell + vec2(0.0, 1.0);
   hit.cellC = cell + (upper ? vec2(1.0) : vec2(1.0, 0.0));
-  hit.cornerA = GridPoint(hit.cellA);
-  hit.edgeB = GridPoint(hit.cellB) - hit.cornerA;
-  hit.edgeC = GridPoint(hit.cellC) - hit.cornerA;
+  // The cell's four corners, from the sines of its two rings' and two meridians' angles.
+  vec2 polar = (cell.y + vec2(0.0, 1.0)) / sphereGrid.x * 3.14159265;
+  vec2 azimuth = ((cell.x + vec2(0.0, 1.0)) / sphereGrid.y - 0.5) * 6.2831853;
+  vec2 ringSine = sin(polar);
+  vec2 ringCosine = cos(polar);
+  vec2 meridianSine = sin(azimuth);
+  vec2 meridianCosine = cos(azimuth);
+  vec3 topLeft = vec3(ringSine.x * meridianSine.x, ringCosine.x, ringSine.x * meridianCosine.x);
+  vec3 bottomLeft = vec3(ringSine.y * meridianSine.x, ringCosine.y, ringSine.y * meridianCosine.x);
+  vec3 topRight = vec3(ringSine.x * meridianSine.y, ringCosine.x, ringSine.x * meridianCosine.y);
+  vec3 bottomRight = vec3(ringSine.y * meridianSine.y, ringCosine.y, ringSine.y * meridianCosine.y);
+  hit.cornerA = upper ? topRight : topLeft;
+  hit.edgeB = bottomLeft - hit.cornerA;
+  hit.edgeC = (upper ? bottomRight : topRight) - hit.cornerA;
   hit.fromA = origin - hit.cornerA;
   vec2 weights = FacetWeights(ray, hit.edgeB, hit.edgeC, hit.fromA);
   hit.local = hit.cornerA + hit.edgeB * weights.x + hit.edgeC * weights.y;
