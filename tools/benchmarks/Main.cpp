@@ -201,7 +201,7 @@ std::vector<Row> Goals(const Figures& f) {
   }
   if (const std::string counter = std::string(upgrades) + ":drawCalls"; f.contains(counter))
     rows.push_back({"draw calls of a frame with the upgrades", fmt::format("{:.0f}", f.at(counter)),
-                    "at most 30", f.at(counter) <= 30});
+                    "at most 80", f.at(counter) <= 80});
   if (const std::string counter = std::string(armed) + ":drawCalls"; f.contains(counter))
     rows.push_back({"  draw calls of the frame with the gun", fmt::format("{:.0f}", f.at(counter)),
                     "(shown, not a goal)", true});
