@@ -1,7 +1,7 @@
 // The canvas: rounded panels with a gradient and an edge, soft shadows, rings, and textured quads.
 // Everything arrives in pixels with premultiplied colours. A draw is made by one of three variants: the
-// plain inside of panels and shadows (WITH_FILL), the rims of panels and shadows and the rings (WITH_PANEL,
-// WITH_SHADOW, WITH_RING), or pictures and glyphs (WITH_TEXTURE), so that no pixel pays for the code of
+// plain inside of panels and shadows (WITH_FILL), the rims of panels and shadows and the rings, and an inside
+// where it saves a draw (WITH_PANEL, WITH_SHADOW, WITH_RING), or pictures and glyphs (WITH_TEXTURE), so that no pixel pays for the code of
 // another kind: the software driver runs every branch of a shader for every pixel. What is the same for
 // the whole quad is flat, and costs no interpolation.
 // Each variant passes on only what it reads, as the driver sets up every output for every triangle.
@@ -81,6 +81,7 @@ out vec4 fragColor;
 
 const float kRing = 2.0;
 const float kShadow = 3.0;
+const float kFill = 4.0;
 
 #ifdef USES_SHAPE
 float RoundBox(vec2 p, vec2 extent, float radius) {
@@ -98,6 +99,12 @@ void main() {
 #else
   float kind = vExtra.x;
   vec2 extent = vShape.xy;
+  float t = clamp(vLocal.y / (2.0 * extent.y) + 0.5, 0.0, 1.0);
+  vec4 fill = mix(vColorA, vColorB, t);
+  if (kind == kFill) {
+    fragColor = fill;
+    return;
+  }
   if (kind == kShadow) {
     float d = RoundBox(vLocal, extent, vShape.z);
     fragColor = vColorA * (1.0 - smoothstep(-vShape.w, vShape.w, d));
@@ -118,8 +125,6 @@ void main() {
   }
   float d = RoundBox(vLocal, extent, vShape.z);
   float coverage = clamp(0.5 - d, 0.0, 1.0);
-  float t = clamp(vLocal.y / (2.0 * extent.y) + 0.5, 0.0, 1.0);
-  vec4 fill = mix(vColorA, vColorB, t);
   float inside = clamp(0.5 - (d + vShape.w), 0.0, 1.0);
   vec4 color = vShape.w > 0.0 ? mix(vEdge, fill, inside) : fill;
   fragColor = color * coverage;

@@ -285,13 +285,15 @@ void SceneView::Draw(Graphics& graphics) {
       for (int side = 0; side < sides; ++side) {
         shader.Set("tracedLayer", static_cast<float>(side));
         cache.Disc().Draw();
+        ++graphics.drawCalls;
       }
     } else if (isSphere) {
       cache.SphereOf(PixelRadius(model, viewProjection, projection[1][1], viewport)).Draw();
+      ++graphics.drawCalls;
     } else {
       cache.MeshOf(item.renderer->shape).Draw();
+      ++graphics.drawCalls;
     }
-    ++graphics.drawCalls;
     // Items of one shader in a row are one pass.
     if (i + 1 == items.size() || items[i + 1].material->shader != material.shader)
       graphics.PassDone(material.shader);

@@ -52,6 +52,9 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 
 float Area(const Rect& area) { return area.Size().x * area.Size().y; }
 
+/// A fill with fewer pixels than this joins a draw of the rims rather than start a draw of its own.
+constexpr float kSmallFill = 160 * 160;
+
 /// A panel's inside is drawn as a plain fill where it has at least this many pixels: a smaller one is not
 /// worth the draws its own variant may add.
 constexpr float kLeastFill = 96 * 48;
@@ -147,8 +150,8 @@ struct Painter::Batch {
   }
 
   /// Where a quad goes: the latest draw of its group and picture that comes after every draw holding a quad
-  /// it overlaps, or a new one. Quads that do not overlap may be drawn in any order, so the frame looks as
-  /// if each were drawn in turn.
+  /// it overlaps (for a fill, else such a draw of the rims), or a new one. Quads that do not overlap may be
+  /// drawn in any order, so the frame looks as if each were drawn in turn.
   Draw& DrawFor(Group group, const Texture* texture, const Rect& area) {
     size_t first = 0;
     for (size_t i = used; i-- > 0;) {
@@ -159,6 +162,12 @@ struct Painter::Batch {
     }
     for (size_t i = used; i-- > first;) {
       if (draws[i].group == group && draws[i].texture == texture) return draws[i];
+    }
+    // The rims' variant draws a small fill too, at the cost of a few sums: better than a draw of its own.
+    if (group == Group::Fill && Area(area) < kSmallFill) {
+      for (size_t i = used; i-- > first;) {
+        if (draws[i].group == Group::Shape) return draws[i];
+      }
     }
     if (used == draws.size()) draws.emplace_back();
     Draw& draw = draws[used++];
