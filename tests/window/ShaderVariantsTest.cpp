@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Painter.h"
 #include "support/EngineTest.h"
+#include "support/Pictures.h"
 
 namespace engine {
 namespace {
@@ -17,18 +18,7 @@ namespace {
 using ShaderVariantsTest = testing_support::EngineTest;
 
 /// Pixels whose colours differ by more than a little.
-int Differing(const Bitmap& a, const Bitmap& b) {
-  int differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); i += 4) {
-    for (size_t channel = 0; channel < 3; ++channel) {
-      if (std::abs(a.pixels[i + channel] - b.pixels[i + channel]) > 2) {
-        ++differing;
-        break;
-      }
-    }
-  }
-  return differing;
-}
+int Differing(const Bitmap& a, const Bitmap& b) { return testing_support::PixelsApart(a, b, 2); }
 
 // The planet's aurora is compiled in only while its effect is not 0: the frame in which the effect starts
 // shows it, and the frame in which it ends is as before.

@@ -8,6 +8,7 @@
 #include "engine/render/SceneView.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
+#include "support/Pictures.h"
 
 namespace engine {
 namespace {
@@ -15,12 +16,6 @@ namespace {
 using TracedSphereTest = testing_support::EngineTest;
 
 int Brightest(const uint8_t* pixel) { return std::max({pixel[0], pixel[1], pixel[2]}); }
-
-int Differing(const Bitmap& a, const Bitmap& b) {
-  int differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
-  return differing;
-}
 
 // The planet traced covers the pixels its full mesh covers, but for a pixel here and there on the outline,
 // looks the same inside, and hides what is behind it but not what is in front.
@@ -109,23 +104,12 @@ TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
   bubble.scale = {1.3f, 1.3005f, 1.3f};
   const Bitmap meshed = drawn();
   int shown = 0;
-  int apart = 0;
   for (int y = 0; y < traced.height; ++y) {
-    for (int x = 0; x < traced.width; ++x) {
-      const uint8_t* a = traced.At(x, y);
-      const uint8_t* b = meshed.At(x, y);
-      shown += Brightest(a) > 0;
-      for (int channel = 0; channel < 3; ++channel) {
-        if (std::abs(a[channel] - b[channel]) > 4) {
-          ++apart;
-          break;
-        }
-      }
-    }
+    for (int x = 0; x < traced.width; ++x) shown += Brightest(traced.At(x, y)) > 0;
   }
   ASSERT_GT(shown, 20000);
-  EXPECT_LT(apart, shown / 200) << "of " << shown;
-  EXPECT_GT(Differing(traced, meshed), 0) << "traced, it is not drawn by its mesh";
+  EXPECT_LT(testing_support::PixelsApart(traced, meshed, 4), shown / 200) << "of " << shown;
+  EXPECT_GT(testing_support::PixelsApart(traced, meshed, 0), 0) << "traced, it is not drawn by its mesh";
 }
 
 }  // namespace
