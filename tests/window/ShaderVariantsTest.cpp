@@ -154,5 +154,44 @@ TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder
   EXPECT_EQ(Differing(after, drawn(true)), 0) << "as they would drawn one by one";
 }
 
+// What lies wholly outside the clip is left out before the driver sees it, and draws nothing; what crosses
+// the clip's edge is drawn inside it.
+TEST_F(ShaderVariantsTest, QuadsOutsideTheClipAreLeftOutAndOneAcrossItsEdgeIsDrawnInside) {
+  Window window("variants", host.viewport.pixels, Window::Kind::Offscreen);
+  auto& canvas = Spawn<Canvas>();
+  auto& widget = canvas.Root().AddChild<Painted>();
+  const PanelPaint row{{0.2f, 0.5f, 0.3f, 1}, {0.1f, 0.3f, 0.2f, 1}, {1, 1, 1, 1}, 1.5f, 10};
+  bool withPicturesOutside = false;
+  widget.paint = [&](Painter& painter) {
+    painter.PushClip(Rect::At({40, 100}, {280, 200}));
+    // A row of a list half scrolled out of view, and a picture and a row wholly out of it.
+    painter.Panel(Rect::At({60, 260}, {240, 80}), row, 1);
+    if (withPicturesOutside) {
+      painter.Quad(*painter.Picture("art/logo.svg", {64, 64}), Rect::At({60, 420}, {64, 64}),
+                   {{0, 0}, {1, 1}}, Color(1), 1);
+      painter.Panel(Rect::At({60, 500}, {240, 80}), row, 1);
+    }
+    painter.PopClip();
+  };
+  const auto drawn = [&] {
+    RunFrames();
+    Engine::Current().Draw(window.Drawing());
+    return window.Drawing().Capture();
+  };
+  const Bitmap alone = drawn();
+  const int draws = window.Drawing().drawCalls;
+  withPicturesOutside = true;
+  const Bitmap withOthers = drawn();
+  EXPECT_EQ(window.Drawing().drawCalls, draws) << "nothing out of view is drawn";
+  EXPECT_EQ(Differing(alone, withOthers), 0);
+  const float scale = host.viewport.PixelsPerUnit();
+  const auto pixel = [&](const Bitmap& picture, Vec2 at) {
+    const Vec2 point = host.viewport.ToPixels(at);
+    return picture.At(static_cast<int>(point.x), static_cast<int>(point.y))[1];
+  };
+  EXPECT_GT(pixel(alone, {180, 290}), 40) << "the part of the row inside the clip is drawn";
+  EXPECT_LT(pixel(alone, {180, 310 + 2 / scale}), 20) << "and the part below the clip is not";
+}
+
 }  // namespace
 }  // namespace engine

@@ -242,6 +242,7 @@ void Painter::PopScale() { mappings.pop_back(); }
 
 void Painter::Emit(const Rect& pixels, Vec4 shape, Color a, Color b, Color edge, Vec4 extra,
                    const Rect& local) {
+  if (!Overlap(pixels, visible)) return;
   Draw& draw = batch.DrawFor(GroupOf(extra.x), nullptr, pixels);
   const Vec2 corners[4] = {
       pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
@@ -315,6 +316,7 @@ void Painter::Ring(const Rect& area, float thickness, float fill, Color filled, 
 void Painter::Quad(const Texture& texture, const Rect& area, const Rect& uv, Color tint, float alpha) {
   if (area.IsEmpty() || alpha <= 0) return;
   const Rect pixels = ToPixels(area);
+  if (!Overlap(pixels, visible)) return;
   Draw& draw = batch.DrawFor(Group::Picture, &texture, pixels);
   const Vec2 corners[4] = {
       pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
@@ -358,8 +360,11 @@ void Painter::PopClip() {
 }
 
 void Painter::ApplyClip() {
+  // A little larger than the scissor's whole pixels, so that only what cannot show is left out.
+  visible = Rect{Vec2(0), graphics.FrameViewport().pixels}.Grown(2);
   if (clips.empty()) return glDisable(GL_SCISSOR_TEST);
   const Rect pixels = ToPixels(clips.back());
+  visible = pixels.Grown(2).Within(visible);
   const float height = graphics.FrameViewport().pixels.y;
   glEnable(GL_SCISSOR_TEST);
   const Vec2 size = glm::max(pixels.Size(), Vec2(0));

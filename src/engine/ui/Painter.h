@@ -84,6 +84,9 @@ class Painter {
   Graphics& graphics;
   Batch& batch;
   std::vector<Rect> clips;
+  /// In pixels: a quad wholly outside the clip and the frame is left out, as the driver would set it up for
+  /// nothing (a long list draws its rows out of view too).
+  Rect visible;
   /// Canvas units to pixels: pixel = units * factor + shift.
   struct Mapping {
     Vec2 factor;
