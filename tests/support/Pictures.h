@@ -1,9 +1,13 @@
-// Comparing pictures drawn by the GL driver.
+// Drawing frames with the system's GL driver into an offscreen window, and comparing the pictures.
 #pragma once
 
 #include <cstdlib>
 
+#include "engine/Engine.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/host/Window.h"
+#include "support/EngineTest.h"
 
 namespace testing_support {
 
@@ -20,5 +24,19 @@ inline int PixelsApart(const engine::Bitmap& a, const engine::Bitmap& b, int tol
   }
   return apart;
 }
+
+/// An engine with an offscreen window of the device's size to draw its frames in.
+class OffscreenTest : public EngineTest {
+ protected:
+  /// Runs a frame, draws it and reads it back.
+  engine::Bitmap Drawn() {
+    RunFrames();
+    engine::Engine::Current().Draw(window.Drawing());
+    return window.Drawing().Capture();
+  }
+  int DrawCalls() { return window.Drawing().drawCalls; }
+
+  engine::Window window{"offscreen", host.viewport.pixels, engine::Window::Kind::Offscreen};
+};
 
 }  // namespace testing_support

@@ -1,21 +1,18 @@
 // Shaders compiled for what a draw needs, drawn with the system's GL driver into an offscreen window.
 #include <gmock/gmock.h>
 
-#include "engine/graphics/Graphics.h"
-#include "engine/host/Window.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Painter.h"
-#include "support/EngineTest.h"
 #include "support/Pictures.h"
 
 namespace engine {
 namespace {
 
-using ShaderVariantsTest = testing_support::EngineTest;
+using ShaderVariantsTest = testing_support::OffscreenTest;
 
 /// Pixels whose colours differ by more than a little.
 int Differing(const Bitmap& a, const Bitmap& b) { return testing_support::PixelsApart(a, b, 2); }
@@ -23,23 +20,17 @@ int Differing(const Bitmap& a, const Bitmap& b) { return testing_support::Pixels
 // The planet's aurora is compiled in only while its effect is not 0: the frame in which the effect starts
 // shows it, and the frame in which it ends is as before.
 TEST_F(ShaderVariantsTest, AnEffectThatStartsOrEndsIsDrawnInThatFrame) {
-  Window window("variants", host.viewport.pixels, Window::Kind::Offscreen);
   auto& view = Spawn<SceneView>();
   view.camera.position = {0, 0, 6};
   Material material("Planet", "planet");
   material.Float("Air_Clearness") = 1;
   auto& renderer = view.node.AddChild().Add<MeshRenderer>(MeshShape::Sphere, material);
-  const auto drawn = [&] {
-    RunFrames();
-    Engine::Current().Draw(window.Drawing());
-    return window.Drawing().Capture();
-  };
-  const Bitmap without = drawn();
+  const Bitmap without = Drawn();
   renderer.materials[0].Float("Event7_Effect") = 1;
-  const Bitmap with = drawn();
+  const Bitmap with = Drawn();
   EXPECT_GT(Differing(without, with), 500) << "the aurora shows in the frame its effect starts";
   renderer.materials[0].Float("Event7_Effect") = 0;
-  EXPECT_EQ(Differing(without, drawn()), 0) << "and is gone in the frame it ends";
+  EXPECT_EQ(Differing(without, Drawn()), 0) << "and is gone in the frame it ends";
 }
 
 /// Paints whatever a test gives it.
@@ -54,7 +45,6 @@ class Painted : public Widget {
 // Panels, shadows and rings drawn together, each split into its plain inside and its rims, look the same
 // as each drawn alone.
 TEST_F(ShaderVariantsTest, KindsDrawnTogetherLookAsEachDrawnAlone) {
-  Window window("variants", host.viewport.pixels, Window::Kind::Offscreen);
   auto& canvas = Spawn<Canvas>();
   auto& widget = canvas.Root().AddChild<Painted>();
   const PanelPaint panel{{0.9f, 0.4f, 0.2f, 1}, {0.2f, 0.4f, 0.9f, 1}, {1, 1, 1, 1}, 3, 18};
@@ -67,16 +57,14 @@ TEST_F(ShaderVariantsTest, KindsDrawnTogetherLookAsEachDrawnAlone) {
   };
   const auto drawn = [&](std::function<void(Painter&)> paint) {
     widget.paint = std::move(paint);
-    RunFrames();
-    Engine::Current().Draw(window.Drawing());
-    return window.Drawing().Capture();
+    return Drawn();
   };
   const Bitmap together = drawn([&](Painter& painter) {
     shadow(painter);
     face(painter);
     ring(painter);
   });
-  EXPECT_LE(window.Drawing().drawCalls, 3) << "the insides in one draw, the rims and the ring in another";
+  EXPECT_LE(DrawCalls(), 3) << "the insides in one draw, the rims and the ring in another";
   const Bitmap shadowAlone = drawn(shadow);
   const Bitmap faceAlone = drawn(face);
   const Bitmap ringAlone = drawn(ring);
@@ -95,7 +83,6 @@ TEST_F(ShaderVariantsTest, KindsDrawnTogetherLookAsEachDrawnAlone) {
 // and text looks as when every quad is drawn by itself in the order it came; and a text that changes, a
 // panel that moves and one whose fade has ended are drawn so in the very next frame.
 TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder) {
-  Window window("variants", host.viewport.pixels, Window::Kind::Offscreen);
   auto& canvas = Spawn<Canvas>();
   auto& widget = canvas.Root().AddChild<Painted>();
   auto& label = canvas.Root().AddChild<Label>("label");
@@ -136,14 +123,12 @@ TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder
   };
   const auto drawn = [&](bool oneByOne) {
     inTurn = oneByOne;
-    RunFrames();
-    Engine::Current().Draw(window.Drawing());
-    return window.Drawing().Capture();
+    return Drawn();
   };
   const Bitmap oneByOne = drawn(true);
-  const int each = window.Drawing().drawCalls;
+  const int each = DrawCalls();
   EXPECT_EQ(Differing(oneByOne, drawn(false)), 0);
-  EXPECT_LT(window.Drawing().drawCalls, each * 3 / 4) << "fewer draws than quads";
+  EXPECT_LT(DrawCalls(), each * 3 / 4) << "fewer draws than quads";
 
   const Bitmap before = drawn(false);
   label.SetText("Forty three");
@@ -157,7 +142,6 @@ TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder
 // What lies wholly outside the clip is left out before the driver sees it, and draws nothing; what crosses
 // the clip's edge is drawn inside it.
 TEST_F(ShaderVariantsTest, QuadsOutsideTheClipAreLeftOutAndOneAcrossItsEdgeIsDrawnInside) {
-  Window window("variants", host.viewport.pixels, Window::Kind::Offscreen);
   auto& canvas = Spawn<Canvas>();
   auto& widget = canvas.Root().AddChild<Painted>();
   const PanelPaint row{{0.2f, 0.5f, 0.3f, 1}, {0.1f, 0.3f, 0.2f, 1}, {1, 1, 1, 1}, 1.5f, 10};
@@ -173,16 +157,11 @@ TEST_F(ShaderVariantsTest, QuadsOutsideTheClipAreLeftOutAndOneAcrossItsEdgeIsDra
     }
     painter.PopClip();
   };
-  const auto drawn = [&] {
-    RunFrames();
-    Engine::Current().Draw(window.Drawing());
-    return window.Drawing().Capture();
-  };
-  const Bitmap alone = drawn();
-  const int draws = window.Drawing().drawCalls;
+  const Bitmap alone = Drawn();
+  const int draws = DrawCalls();
   withPicturesOutside = true;
-  const Bitmap withOthers = drawn();
-  EXPECT_EQ(window.Drawing().drawCalls, draws) << "nothing out of view is drawn";
+  const Bitmap withOthers = Drawn();
+  EXPECT_EQ(DrawCalls(), draws) << "nothing out of view is drawn";
   EXPECT_EQ(Differing(alone, withOthers), 0);
   const float scale = host.viewport.PixelsPerUnit();
   const auto pixel = [&](const Bitmap& picture, Vec2 at) {

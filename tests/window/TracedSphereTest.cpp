@@ -1,26 +1,21 @@
 // A sphere whose shader can trace it, drawn on a disc with the system's GL driver into an offscreen window.
 #include <gmock/gmock.h>
 
-#include "engine/Engine.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/host/Window.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneView.h"
 #include "engine/scene/Node.h"
-#include "support/EngineTest.h"
 #include "support/Pictures.h"
 
 namespace engine {
 namespace {
 
-using TracedSphereTest = testing_support::EngineTest;
+using TracedSphereTest = testing_support::OffscreenTest;
 
 int Brightest(const uint8_t* pixel) { return std::max({pixel[0], pixel[1], pixel[2]}); }
 
 // The planet traced covers the pixels its full mesh covers, but for a pixel here and there on the outline,
 // looks the same inside, and hides what is behind it but not what is in front.
 TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
-  Window window("traced", host.viewport.pixels, Window::Kind::Offscreen);
   auto& view = Spawn<SceneView>();
   view.camera.position = {0, 0, 6};
   Material material("Planet", "planet");
@@ -32,17 +27,12 @@ TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
   auto& moon = view.node.AddChild();
   moon.Add<MeshRenderer>(MeshShape::Sphere, Material("Moon", "model"));
   moon.scale = Vec3(0.2f);
-  const auto drawn = [&] {
-    RunFrames();
-    Engine::Current().Draw(window.Drawing());
-    return window.Drawing().Capture();
-  };
 
   moon.position = {0, 0, -3};
-  const Bitmap traced = drawn();
+  const Bitmap traced = Drawn();
   // Scaled a little unevenly, the sphere cannot be traced and is drawn by its mesh.
   planet.scale = {1, 1.0005f, 1};
-  const Bitmap meshed = drawn();
+  const Bitmap meshed = Drawn();
   planet.scale = Vec3(1);
   int covered = 0;
   int outline = 0;
@@ -75,14 +65,13 @@ TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
     return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
   };
   moon.position = {0, 0, 3};
-  EXPECT_NE(middle(drawn()), middle(traced)) << "a moon in front of the planet is seen";
+  EXPECT_NE(middle(Drawn()), middle(traced)) << "a moon in front of the planet is seen";
   moon.position = {0, 0, -1.2f};
-  EXPECT_EQ(middle(drawn()), middle(traced)) << "one just behind it is hidden";
+  EXPECT_EQ(middle(Drawn()), middle(traced)) << "one just behind it is hidden";
 }
 
 // A bubble seen through, traced, shows both its sides as its mesh does, the far one hidden by the planet.
 TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
-  Window window("traced", host.viewport.pixels, Window::Kind::Offscreen);
   auto& view = Spawn<SceneView>();
   view.camera.position = {0, 0, 6};
   Material planetMaterial("Planet", "planet");
@@ -95,14 +84,9 @@ TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
   bubble.Add<MeshRenderer>(MeshShape::Sphere, material).queue = 10;
   bubble.scale = Vec3(1.3f);
   bubble.rotation = FromEuler({10, 60, 0});
-  const auto drawn = [&] {
-    RunFrames();
-    Engine::Current().Draw(window.Drawing());
-    return window.Drawing().Capture();
-  };
-  const Bitmap traced = drawn();
+  const Bitmap traced = Drawn();
   bubble.scale = {1.3f, 1.3005f, 1.3f};
-  const Bitmap meshed = drawn();
+  const Bitmap meshed = Drawn();
   int shown = 0;
   for (int y = 0; y < traced.height; ++y) {
     for (int x = 0; x < traced.width; ++x) shown += Brightest(traced.At(x, y)) > 0;
