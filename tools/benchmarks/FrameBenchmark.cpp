@@ -25,6 +25,12 @@ GameScene& Scene() {
   return *scene;
 }
 
+}  // namespace
+
+void EndFrameScene() { scene.reset(); }
+
+namespace {
+
 /// A new game on a new profile, in place of the one before: only one game runs at a time.
 GameScene& FreshScene() {
   scene.reset();
@@ -41,6 +47,7 @@ void Frame(benchmark::State& state, bool upgrades, bool draws) {
   for (int i = 0; i < kWarmUpFrames; ++i) game.Frame(draws);
   for (auto _ : state) game.Frame(draws);
   if (draws) state.counters["drawCalls"] = game.DrawCalls();
+  if (draws) state.counters["quads"] = game.Quads();
 }
 
 void BM_BareFrame(benchmark::State& state) {

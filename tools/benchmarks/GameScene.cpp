@@ -67,13 +67,19 @@ void ClearPopups(playtest::Playtest& game, double seconds) {
 
 }  // namespace
 
+bool FramesOnDisplay() {
+  const char* display = getenv("DISPLAY");
+  return display && *display;
+}
+
 double PeakMegabytes() { return StatusMegabytes("VmHWM"); }
 double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
 
 GameScene::GameScene(const std::string& folderName)
     : folder(std::filesystem::temp_directory_path() / folderName),
       game({.dataFolder = Prepared(folder)}),
-      window("bench", {540, 960}, engine::Window::Kind::Offscreen) {
+      window("bench", {540, 960},
+             FramesOnDisplay() ? engine::Window::Kind::OnScreen : engine::Window::Kind::Offscreen) {
   const auto check = [](playtest::Failure failure) {
     if (failure) throw std::runtime_error("the game did not come up: " + *failure);
   };
@@ -146,17 +152,17 @@ void GameScene::BareFrame() {
 
 std::map<std::string, double> GameScene::PassTimes(int frames) {
   using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point then) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - then).count();
+  };
   std::map<std::string, double> totals;
   Clock::time_point last;
-  const auto add = [&](const std::string& pass) {
-    const Clock::time_point now = Clock::now();
-    totals[pass] += std::chrono::duration<double, std::milli>(now - last).count();
-    last = now;
-  };
   engine::Graphics& graphics = window.Drawing();
   graphics.onPass = [&](std::string_view pass) {
+    totals[std::string(pass) + kSetUp] += since(last);
     glFinish();
-    add(std::string(pass));
+    totals[std::string(pass)] += since(last);
+    last = Clock::now();
   };
   for (int i = 0; i < frames; ++i) {
     game.Device().RunFrame(game.Game());
@@ -164,7 +170,7 @@ std::map<std::string, double> GameScene::PassTimes(int frames) {
     last = Clock::now();
     game.Game().Draw(graphics);
     window.Present();
-    add("present");
+    totals["present"] += since(last);
   }
   graphics.onPass = nullptr;
   for (auto& [pass, ms] : totals) ms /= frames;

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "GameScene.h"
 #include "MemoryMeasures.h"
 
 extern char** environ;
@@ -180,8 +181,9 @@ std::vector<Row> Goals(const Figures& f) {
   const char* alone = "BM_FrameWithPlanetAlone";
   const char* armed = "BM_FrameWithBeamShieldSatellitesRocketsAndEvent";
   if (has({bare})) {
-    rows.push_back({"bare frame at 540x960, cleared and presented", fmt::format("{:.2f} ms", at(bare)),
-                    "(the measure of the frames below)", true});
+    rows.push_back({FramesOnDisplay() ? "bare frame at 540x960, cleared and swapped in a window"
+                                      : "bare frame at 540x960, cleared and waited for offscreen",
+                    fmt::format("{:.2f} ms", at(bare)), "(the measure of the frames below)", true});
   }
   for (const auto& [name, what, most] :
        {std::tuple{upgrades, "frame with the upgrades / bare frame", 5.0},
@@ -204,6 +206,9 @@ std::vector<Row> Goals(const Figures& f) {
                     "at most 80", f.at(counter) <= 80});
   if (const std::string counter = std::string(armed) + ":drawCalls"; f.contains(counter))
     rows.push_back({"  draw calls of the frame with the gun", fmt::format("{:.0f}", f.at(counter)),
+                    "(shown, not a goal)", true});
+  if (const std::string counter = std::string(upgrades) + ":quads"; f.contains(counter))
+    rows.push_back({"  quads of the canvases, frame with the upgrades", fmt::format("{:.0f}", f.at(counter)),
                     "(shown, not a goal)", true});
   if (has({armed, alone})) {
     const double ratio = at(armed) / at(alone);
@@ -308,25 +313,32 @@ void PrintPasses(const Figures& f) {
     for (const auto& [frame, title] : frames) {
       if (!name.starts_with(frame + ":")) continue;
       const std::string pass = name.substr(frame.size() + 1);
+      if (pass.ends_with(GameScene::kSetUp)) continue;
       if (std::ranges::find(passes, pass) == passes.end()) passes.push_back(pass);
     }
   }
   if (passes.empty()) return;
   const double bare = f.contains("BM_BareFrame") ? f.at("BM_BareFrame") : 0;
-  fmt::print("\nwhere a frame goes, each pass waited for on its own: ms (bare frames)\n{:<14}", "pass");
-  for (const auto& [frame, title] : frames) fmt::print("  {:>16}", title);
+  fmt::print(
+      "\nwhere a frame goes, each pass waited for on its own: ms (bare frames), then the ms of it before the "
+      "wait, set up and handed to the driver\n{:<14}",
+      "pass");
+  for (const auto& [frame, title] : frames) fmt::print("  {:>23}", title);
   fmt::print("\n");
   for (const std::string& pass : passes) {
     fmt::print("{:<14}", pass);
     for (const auto& [frame, title] : frames) {
       const std::string name = frame + ":" + pass;
       if (!f.contains(name)) {
-        fmt::print("  {:>16}", "-");
+        fmt::print("  {:>23}", "-");
         continue;
       }
       const double ms = f.at(name);
-      fmt::print("  {:>16}",
-                 bare > 0 ? fmt::format("{:.2f} ({:.2f})", ms, ms / bare) : fmt::format("{:.2f}", ms));
+      const std::string setUp =
+          f.contains(name + GameScene::kSetUp) ? fmt::format(" {:.2f}", f.at(name + GameScene::kSetUp)) : "";
+      fmt::print(
+          "  {:>23}",
+          (bare > 0 ? fmt::format("{:.2f} ({:.2f})", ms, ms / bare) : fmt::format("{:.2f}", ms)) + setUp);
     }
     fmt::print("\n");
   }
@@ -374,6 +386,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   bench::KeepingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  bench::EndFrameScene();
   benchmark::Shutdown();
   bench::Figures figures = reporter.figures;
   std::string driver;
