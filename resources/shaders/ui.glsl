@@ -56,7 +56,8 @@ void main() {
 #ifdef USES_UV
   vUv = aExtra.zw;
 #endif
-  gl_Position = vec4(aPosition / uScreen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
+  // On the far plane, so that below the 3D view a quad is hidden where an opaque mesh was drawn first.
+  gl_Position = vec4(aPosition / uScreen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 1.0, 1.0);
 }
 #endif
 

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
+#include "engine/render/SceneView.h"
 #include "engine/scene/View.h"
 
 namespace engine {
@@ -56,7 +57,16 @@ void Engine::RunFrame(double realSeconds) {
 
 void Engine::Draw(Graphics& graphics) {
   graphics.BeginFrame(host.viewport);
-  for (View* view : ActiveViews()) view->Draw(graphics);
+  // The opaque meshes of the 3D view go first: they are the costliest pixels of a frame, and the driver
+  // shades them while the rest is set up. The views below it then draw only where nothing opaque stands,
+  // behind it in depth, so the picture is the one drawn from the bottom up.
+  SceneView* scene = SceneView::Topmost();
+  if (scene) scene->DrawOpaque(graphics);
+  for (View* view : ActiveViews()) {
+    graphics.isBehindScene = scene && view->order < scene->order;
+    view->Draw(graphics);
+  }
+  graphics.isBehindScene = false;
 }
 
 std::vector<View*> Engine::ActiveViews() {

@@ -172,5 +172,43 @@ TEST_F(ShaderVariantsTest, QuadsOutsideTheClipAreLeftOutAndOneAcrossItsEdgeIsDra
   EXPECT_LT(pixel(alone, {180, 310 + 2 / scale}), 20) << "and the part below the clip is not";
 }
 
+// The 3D view's opaque meshes are drawn before the views below it, which then draw only where no such mesh
+// stands: the frame is the one drawn from the bottom up, a view at a time.
+TEST_F(ShaderVariantsTest, OpaqueMeshesDrawnFirstLeaveTheFrameAsDrawnFromTheBottomUp) {
+  auto& below = Spawn<Canvas>(SceneView::kDefaultOrder - 50);
+  below.Root().AddChild<Painted>().paint = [](Painter& painter) {
+    painter.Panel(Rect::At({0, 0}, {540, 960}), {{0.1f, 0.1f, 0.3f, 1}, {0.3f, 0.1f, 0.1f, 1}}, 1);
+    // Small lights everywhere, over the meshes too.
+    for (int x = 10; x < 540; x += 24) {
+      for (int y = 10; y < 960; y += 24)
+        painter.Panel(Rect::At(Vec2(x, y), {4, 4}), {{1, 1, 0.8f, 0.7f}, {1, 1, 0.8f, 0.7f}, {}, 0, 2}, 1);
+    }
+  };
+  auto& view = Spawn<SceneView>();
+  view.camera.position = {0, 0, 6};
+  Material planet("Planet", "planet");
+  planet.Float("Air_Clearness") = 1;
+  view.node.AddChild().Add<MeshRenderer>(MeshShape::Sphere, planet);
+  Material glow("Glow", "glow");
+  glow.blending = Blending::Additive;
+  Node& light = view.node.AddChild();
+  light.Add<MeshRenderer>(MeshShape::Sphere, glow);
+  light.position = {1.2f, 0.4f, 1.5f};
+  light.scale = Vec3(0.4f);
+  auto& above = Spawn<Canvas>();
+  above.Root().AddChild<Painted>().paint = [](Painter& painter) {
+    painter.Panel(Rect::At({150, 400}, {240, 120}), {{0.9f, 0.9f, 0.9f, 0.6f}, {0.9f, 0.9f, 0.9f, 0.6f}}, 1);
+  };
+  RunFrames();
+  Graphics& graphics = window.Drawing();
+  graphics.BeginFrame(host.viewport);
+  for (View* each : std::initializer_list<View*>{&below, &view, &above}) each->Draw(graphics);
+  const Bitmap bottomUp = graphics.Capture();
+  Engine::Current().Draw(graphics);
+  const Bitmap opaqueFirst = graphics.Capture();
+  EXPECT_EQ(testing_support::PixelsApart(bottomUp, opaqueFirst, 1), 0);
+  EXPECT_NE(bottomUp.At(270, 480)[0], bottomUp.At(20, 20)[0]) << "the planet covers the canvas below";
+}
+
 }  // namespace
 }  // namespace engine

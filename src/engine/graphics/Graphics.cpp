@@ -9,12 +9,15 @@ namespace engine {
 void Graphics::BeginFrame(const Viewport& frameViewport) {
   viewport = frameViewport;
   drawCalls = 0;
+  quadsDrawn = 0;
   glViewport(0, 0, static_cast<int>(viewport.pixels.x), static_cast<int>(viewport.pixels.y));
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   PassDone("clear");
 }
+
+void Graphics::Send() const { glFlush(); }
 
 Bitmap Graphics::Capture() const {
   Bitmap picture(static_cast<int>(viewport.pixels.x), static_cast<int>(viewport.pixels.y));

@@ -31,6 +31,16 @@ class Graphics {
 
   /// Of this frame; whoever draws counts.
   int drawCalls = 0;
+  int quadsDrawn = 0;
+
+  /// While a view below the 3D view draws: its opaque meshes are drawn already, and a canvas is drawn
+  /// behind them, tested against their depth.
+  bool isBehindScene = false;
+
+  /// Hands what is drawn so far on to be shaded while the rest of the frame is set up. A software driver
+  /// shades nothing until the frame is presented or this is called, so without it the one waits for the
+  /// other.
+  void Send() const;
 
   /// Where a frame goes: when set, it is called as each pass of the frame is sent (the clear, a canvas by
   /// the name of its node, each kind of 3D material by its shader, the sparks). A benchmark sets it to wait

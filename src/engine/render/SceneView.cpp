@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/files/Resources.h"
@@ -218,8 +219,18 @@ SceneView* SceneView::Topmost() {
   return topmost;
 }
 
+void SceneView::DrawOpaque(Graphics& graphics) {
+  if (Topmost() != this) return;
+  DrawItems(graphics, Part::Opaque);
+  isOpaqueDrawn = true;
+}
+
 void SceneView::Draw(Graphics& graphics) {
   if (Topmost() != this) return;
+  DrawItems(graphics, std::exchange(isOpaqueDrawn, false) ? Part::SeenThrough : Part::All);
+}
+
+void SceneView::DrawItems(Graphics& graphics, Part part) {
   struct Item {
     MeshRenderer* renderer;
     const Material* material;
@@ -227,7 +238,10 @@ void SceneView::Draw(Graphics& graphics) {
   std::vector<Item> items;
   for (MeshRenderer* renderer : Scenes().FindAll<MeshRenderer>()) {
     if (!renderer->IsActive() || (renderer->layers & layers) == 0) continue;
-    for (const Material& material : renderer->materials) items.push_back({renderer, &material});
+    for (const Material& material : renderer->materials) {
+      const bool isOpaque = material.blending == Blending::Opaque;
+      if (part == Part::All || isOpaque == (part == Part::Opaque)) items.push_back({renderer, &material});
+    }
   }
   std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
     const bool aOpaque = a.material->blending == Blending::Opaque;
@@ -294,14 +308,21 @@ void SceneView::Draw(Graphics& graphics) {
       cache.MeshOf(item.renderer->shape).Draw();
       ++graphics.drawCalls;
     }
-    // Items of one shader in a row are one pass.
-    if (i + 1 == items.size() || items[i + 1].material->shader != material.shader)
+    // Items of one shader in a row are one pass, sent on to be shaded as it ends: the 3D passes cover many
+    // pixels with costly shaders, and the driver shades them while the canvas above is set up.
+    if (i + 1 == items.size() || items[i + 1].material->shader != material.shader) {
+      graphics.Send();
       graphics.PassDone(material.shader);
+    }
   }
-  DrawParticleBatch(graphics, viewProjection, glm::normalize(glm::vec3(glm::inverse(camera.View())[0])),
-                    glm::normalize(glm::vec3(glm::inverse(camera.View())[1])));
-  graphics.PassDone("sparks");
-  // The canvas above draws without depth, and clips for itself.
+  if (part != Part::Opaque) {
+    const int drawnBefore = graphics.drawCalls;
+    DrawParticleBatch(graphics, viewProjection, glm::normalize(glm::vec3(glm::inverse(camera.View())[0])),
+                      glm::normalize(glm::vec3(glm::inverse(camera.View())[1])));
+    if (graphics.drawCalls != drawnBefore) graphics.Send();
+    graphics.PassDone("sparks");
+  }
+  // The canvas draws without depth, or tested against it below the view, and clips for itself.
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -21,6 +21,9 @@ class SceneView : public View {
   /// own view covers the scene's. Null when there is none.
   static SceneView* Topmost();
 
+  /// Its opaque meshes alone, drawn before the views below it (see Engine::Draw); the next Draw leaves them
+  /// out. They cover whatever lies below, so nothing of the picture changes for it.
+  void DrawOpaque(Graphics& graphics);
   void Draw(Graphics& graphics) override;
   PointerTarget* Pick(Vec2 point) override;
 
@@ -38,6 +41,12 @@ class SceneView : public View {
   /// Nothing of the scene is drawn above this line of the canvas, in units from the top of the safe area;
   /// 0 draws the whole window. Readouts over the line stay clear of what flies in space.
   float clearTop = 0;
+
+ private:
+  enum class Part { All, Opaque, SeenThrough };
+  void DrawItems(Graphics& graphics, Part part);
+
+  bool isOpaqueDrawn = false;
 };
 
 }  // namespace engine

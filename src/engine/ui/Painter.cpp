@@ -214,7 +214,14 @@ Painter::Painter(Graphics& graphics) : graphics(graphics), batch(graphics.Cache<
   const float scale = graphics.FrameViewport().PixelsPerUnit();
   mappings.push_back({Vec2(scale), -graphics.FrameViewport().Window().min * scale});
   batch.used = 0;
-  glDisable(GL_DEPTH_TEST);
+  // Quads lie on the far plane: behind the 3D view's opaque meshes they are drawn only where none stands.
+  if (graphics.isBehindScene) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -224,6 +231,8 @@ Painter::Painter(Graphics& graphics) : graphics(graphics), batch(graphics.Cache<
 Painter::~Painter() {
   Flush();
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
 }
 
 Rect Painter::ToPixels(const Rect& area) const {
@@ -431,6 +440,7 @@ void Painter::Flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(6 * firstQuad * sizeof(uint32_t)));  // NOLINT: an offset.
     firstQuad += quads;
+    graphics.quadsDrawn += static_cast<int>(quads);
     ++graphics.drawCalls;
   }
   glBindVertexArray(0);
