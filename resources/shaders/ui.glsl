@@ -5,6 +5,8 @@
 // another kind: the software driver runs every branch of a shader for every pixel. What is the same for
 // the whole quad is flat, and costs no interpolation.
 // Each variant passes on only what it reads, as the driver sets up every output for every triangle.
+// Small square panels and shadows may come as points (AS_POINTS), their centre and half side in
+// local points, each pixel's local point then found from where it lies in the point.
 #if defined(WITH_FILL)
 #define USES_LOCAL
 #define USES_GRADIENT
@@ -26,7 +28,9 @@ layout(location = 4) in vec4 aColorB;
 layout(location = 5) in vec4 aEdge;
 layout(location = 6) in vec4 aExtra;
 flat out vec4 vColorA;
-#ifdef USES_LOCAL
+#ifdef AS_POINTS
+flat out vec2 vHalf;
+#elif defined(USES_LOCAL)
 out vec2 vLocal;
 #endif
 #ifdef USES_GRADIENT
@@ -42,7 +46,10 @@ out vec2 vUv;
 #endif
 void main() {
   vColorA = aColorA;
-#ifdef USES_LOCAL
+#ifdef AS_POINTS
+  vHalf = aLocal;
+  gl_PointSize = 2.0 * aLocal.x;
+#elif defined(USES_LOCAL)
   vLocal = aLocal;
 #endif
 #ifdef USES_GRADIENT
@@ -64,7 +71,9 @@ void main() {
 #ifdef FRAGMENT
 uniform sampler2D uTexture;
 flat in vec4 vColorA;
-#ifdef USES_LOCAL
+#ifdef AS_POINTS
+flat in vec2 vHalf;
+#elif defined(USES_LOCAL)
 in vec2 vLocal;
 #endif
 #ifdef USES_GRADIENT
@@ -92,6 +101,10 @@ float RoundBox(vec2 p, vec2 extent, float radius) {
 #endif
 
 void main() {
+#ifdef AS_POINTS
+  // The point's texture coordinate runs from its top left, as the canvas's points do.
+  vec2 vLocal = (gl_PointCoord * 2.0 - 1.0) * vHalf;
+#endif
 #if defined(WITH_FILL)
   float t = clamp(vLocal.y / (2.0 * vShape.y) + 0.5, 0.0, 1.0);
   fragColor = mix(vColorA, vColorB, t);

@@ -172,6 +172,32 @@ TEST_F(ShaderVariantsTest, QuadsOutsideTheClipAreLeftOutAndOneAcrossItsEdgeIsDra
   EXPECT_LT(pixel(alone, {180, 310 + 2 / scale}), 20) << "and the part below the clip is not";
 }
 
+// Small square panels and shadows go to the driver as points, and look as the same shapes drawn as quads
+// (a hair taller, which only a quad can be).
+TEST_F(ShaderVariantsTest, SmallSquareShapesSentAsPointsLookAsDrawnAsQuads) {
+  auto& canvas = Spawn<Canvas>();
+  auto& widget = canvas.Root().AddChild<Painted>();
+  float stretch = 1;
+  widget.paint = [&](Painter& painter) {
+    const PanelPaint star{{1, 0.9f, 0.6f, 0.9f}, {0.3f, 0.5f, 1, 0.9f}, {1, 1, 1, 1}, 1, 3};
+    for (int i = 0; i < 8; ++i) {
+      const Vec2 at(30 + 50 * i, 40 + 3.3f * i);
+      const float side = 2 + 2.2f * i;
+      painter.PushScale(at, {1, stretch});
+      painter.Shadow(Rect::At(at - Vec2(side / 2), Vec2(side)), side / 4, side / 3, {0.9f, 0.8f, 0.2f, 0.5f},
+                     1);
+      painter.Panel(Rect::At(at - Vec2(side / 2), Vec2(side)), star, 1);
+      painter.PopScale();
+    }
+  };
+  const Bitmap asPoints = Drawn();
+  stretch = 1.0001f;
+  const Bitmap asQuads = Drawn();
+  EXPECT_EQ(Differing(asPoints, asQuads), 0);
+  EXPECT_GT(testing_support::PixelsApart(asPoints, Bitmap(asPoints.width, asPoints.height), 8), 300)
+      << "the shapes are drawn";
+}
+
 // The 3D view's opaque meshes are drawn before the views below it, which then draw only where no such mesh
 // stands: the frame is the one drawn from the bottom up, a view at a time.
 TEST_F(ShaderVariantsTest, OpaqueMeshesDrawnFirstLeaveTheFrameAsDrawnFromTheBottomUp) {

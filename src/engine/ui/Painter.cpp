@@ -24,8 +24,10 @@ constexpr float kRing = 2;
 constexpr float kShadow = 3;
 constexpr float kFill = 4;
 
-/// The quads that one variant of the shader draws; a draw holds quads of one group.
-enum class Group { Fill, Shape, Picture };
+/// The quads that one variant of the shader draws; a draw holds quads of one group. Dots are small square
+/// panels and shadows sent as points: the driver sets up one vertex and one primitive for each rather than
+/// four and two, and the sky is hundreds of stars.
+enum class Group { Fill, Shape, Picture, Dots };
 
 /// The shader's switches for each group: the inside of a panel or shadow, where a pixel is only its
 /// gradient; the rims of panels and shadows, and rings; and what samples a picture.
@@ -34,6 +36,7 @@ std::vector<std::string> SwitchesOf(Group group) {
     case Group::Fill: return {"WITH_FILL"};
     case Group::Shape: return {"WITH_PANEL", "WITH_SHADOW", "WITH_RING"};
     case Group::Picture: return {"WITH_TEXTURE"};
+    case Group::Dots: return {"WITH_PANEL", "WITH_SHADOW", "AS_POINTS"};
   }
   return {};
 }
@@ -54,6 +57,21 @@ float Area(const Rect& area) { return area.Size().x * area.Size().y; }
 
 /// A fill with fewer pixels than this joins a draw of the rims rather than start a draw of its own.
 constexpr float kSmallFill = 160 * 160;
+
+/// The side in pixels of the largest quad sent as a point. The driver finds a point's pixels a hair off
+/// where a quad's would be, by more the larger the point (a ring of 34 pixels differed in 3 levels of a
+/// channel on its edges): a star's shadow is some 20 pixels across.
+constexpr float kLargestDot = 24;
+
+/// Whether a panel or shadow can go as a point: square, small, and its local points pixels from its centre.
+bool IsDot(const Rect& pixels, const Rect& local, float largest) {
+  const Vec2 size = pixels.Size();
+  const Vec2 half = size * 0.5f;
+  constexpr float kSlack = 1e-3f;
+  return size.x <= largest && std::abs(size.x - size.y) < kSlack &&
+         glm::all(glm::lessThan(glm::abs(local.max - half), Vec2(kSlack))) &&
+         glm::all(glm::lessThan(glm::abs(local.min + half), Vec2(kSlack)));
+}
 
 /// A panel's inside is drawn as a plain fill where it has at least this many pixels: a smaller one is not
 /// worth the draws its own variant may add.
@@ -133,6 +151,9 @@ struct Painter::Batch {
     attribute(5, 4, offsetof(Vertex, edge));
     attribute(6, 4, offsetof(Vertex, extra));
     glBindVertexArray(0);
+    float sizes[2] = {1, 1};
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, sizes);
+    largestDot = std::min(kLargestDot, sizes[1]);
   }
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
@@ -194,6 +215,7 @@ struct Painter::Batch {
   }
 
   std::map<Group, std::unique_ptr<Shader>> shaders;
+  float largestDot = 0;
   GLuint vertexArray = 0;
   GLuint buffer = 0;
   GLuint corners = 0;
@@ -252,7 +274,15 @@ void Painter::PopScale() { mappings.pop_back(); }
 void Painter::Emit(const Rect& pixels, Vec4 shape, Color a, Color b, Color edge, Vec4 extra,
                    const Rect& local) {
   if (!Overlap(pixels, visible)) return;
-  Draw& draw = batch.DrawFor(GroupOf(extra.x), nullptr, pixels);
+  const Group group = GroupOf(extra.x);
+  if (group == Group::Shape && extra.x != kRing && IsDot(pixels, local, batch.largestDot)) {
+    // One corner: the centre, with the half side in local points.
+    Draw& dots = batch.DrawFor(Group::Dots, nullptr, pixels);
+    dots.vertices.push_back({pixels.Center(), local.max, shape, a, b, edge, extra});
+    dots.Cover(pixels);
+    return;
+  }
+  Draw& draw = batch.DrawFor(group, nullptr, pixels);
   const Vec2 corners[4] = {
       pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
   const Vec2 locals[4] = {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
@@ -414,19 +444,27 @@ void Painter::SendNewGlyphs() {
 
 void Painter::Flush() {
   if (batch.used == 0) return;
-  // One buffer for all the draws, in their order, four corners a quad.
+  // One buffer for all the draws: the quads' in their order, four corners a quad, then the dots', one each.
   batch.vertices.clear();
+  for (const bool dots : {false, true}) {
+    for (size_t i = 0; i < batch.used; ++i) {
+      const Draw& draw = batch.draws[i];
+      if ((draw.group == Group::Dots) != dots) continue;
+      batch.vertices.insert(batch.vertices.end(), draw.vertices.begin(), draw.vertices.end());
+      if (draw.texture == batch.glyphs.get() && draw.texture) SendNewGlyphs();
+    }
+  }
+  size_t quadCorners = 0;
   for (size_t i = 0; i < batch.used; ++i) {
-    const Draw& draw = batch.draws[i];
-    batch.vertices.insert(batch.vertices.end(), draw.vertices.begin(), draw.vertices.end());
-    if (draw.texture == batch.glyphs.get() && draw.texture) SendNewGlyphs();
+    if (batch.draws[i].group != Group::Dots) quadCorners += batch.draws[i].vertices.size();
   }
   glBindVertexArray(batch.vertexArray);
-  batch.CornersFor(batch.vertices.size() / 4);
+  batch.CornersFor(quadCorners / 4);
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
                batch.vertices.data(), GL_STREAM_DRAW);
   size_t firstQuad = 0;
+  size_t firstDot = quadCorners;
   for (size_t i = 0; i < batch.used; ++i) {
     const Draw& draw = batch.draws[i];
     Shader& shader = batch.ShaderFor(draw.group);
@@ -436,11 +474,18 @@ void Painter::Flush() {
       shader.Set("uTexture", 0);
       draw.texture->Bind(0);
     }
-    const size_t quads = draw.vertices.size() / 4;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(6 * firstQuad * sizeof(uint32_t)));  // NOLINT: an offset.
-    firstQuad += quads;
-    graphics.quadsDrawn += static_cast<int>(quads);
+    if (draw.group == Group::Dots) {
+      const size_t dots = draw.vertices.size();
+      glDrawArrays(GL_POINTS, static_cast<GLint>(firstDot), static_cast<GLsizei>(dots));
+      firstDot += dots;
+      graphics.quadsDrawn += static_cast<int>(dots);
+    } else {
+      const size_t quads = draw.vertices.size() / 4;
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(6 * firstQuad * sizeof(uint32_t)));  // NOLINT: an offset.
+      firstQuad += quads;
+      graphics.quadsDrawn += static_cast<int>(quads);
+    }
     ++graphics.drawCalls;
   }
   glBindVertexArray(0);
