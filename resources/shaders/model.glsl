@@ -1,5 +1,6 @@
 // The parts of guns and rockets: a lit surface of one colour with a glint, and an optional glow of its own
-// that light does not dim (muzzles, lamps, engine bells).
+// that light does not dim (muzzles, lamps, engine bells). A round sphere may be drawn traced (TRACED_SPHERE,
+// see traced-sphere.glsl).
 
 uniform mat4 viewProjection;
 uniform mat4 model;
@@ -7,6 +8,10 @@ uniform mat4 model;
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+#ifdef TRACED_SPHERE
+uniform vec3 cameraPosition;
+#include "traced-sphere.glsl"
+#else
 out vec3 worldPosition;
 out vec3 worldNormal;
 
@@ -17,6 +22,7 @@ void main() {
   gl_Position = viewProjection * world;
 }
 #endif
+#endif
 
 #ifdef FRAGMENT
 uniform vec3 cameraPosition;
@@ -26,11 +32,20 @@ uniform float ambient;
 uniform vec4 baseColour;
 uniform float emission;
 uniform float shininess;
+#ifdef TRACED_SPHERE
+#include "traced-sphere.glsl"
+#else
 in vec3 worldPosition;
 in vec3 worldNormal;
+#endif
 out vec4 fragColour;
 
 void main() {
+#ifdef TRACED_SPHERE
+  vec3 worldPosition;
+  SphereHit hit = TracedPixel(false, worldPosition);
+  vec3 worldNormal = mat3(model) * hit.local;
+#endif
   vec3 n = normalize(worldNormal);
   vec3 toEye = normalize(cameraPosition - worldPosition);
   float lit = max(dot(n, lightDirection), 0.0);

@@ -59,10 +59,8 @@ vec4 Shade(vec3 worldPosition, vec3 worldNormal, vec3 localPosition) {
 
 void main() {
 #ifdef TRACED_SPHERE
-  SphereHit hit = TraceSphere(model, cameraPosition, discPoint, tracedLayer < 0.5);
-  if (hit.missed) discard;
-  vec3 worldPosition = (model * vec4(hit.local, 1.0)).xyz;
-  gl_FragDepth = DepthOf(viewProjection, worldPosition);
+  vec3 worldPosition;
+  SphereHit hit = TracedPixel(tracedLayer < 0.5, worldPosition);
   fragColour = Shade(worldPosition, mat3(model) * hit.local, hit.local);
 #else
   fragColour = Shade(worldPosition, worldNormal, localPosition);

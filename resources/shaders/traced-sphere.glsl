@@ -115,4 +115,14 @@ float DepthOf(mat4 viewProjection, vec3 world) {
   vec4 clip = viewProjection * vec4(world, 1.0);
   return clip.z / clip.w * 0.5 + 0.5;
 }
+
+// Where the ray through this pixel meets the sphere near or far, with its world point, whose depth the pixel
+// takes; a pixel whose ray misses it is left out. For a shader that reads no steps from pixel to pixel.
+SphereHit TracedPixel(bool far, out vec3 worldPosition) {
+  SphereHit hit = TraceSphere(model, cameraPosition, discPoint, far);
+  if (hit.missed) discard;
+  worldPosition = (model * vec4(hit.local, 1.0)).xyz;
+  gl_FragDepth = DepthOf(viewProjection, worldPosition);
+  return hit;
+}
 #endif

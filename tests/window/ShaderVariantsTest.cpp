@@ -198,6 +198,36 @@ TEST_F(ShaderVariantsTest, SmallSquareShapesSentAsPointsLookAsDrawnAsQuads) {
       << "the shapes are drawn";
 }
 
+// A program keeps its uniforms from draw to draw: a material that leaves one of its shader's numbers unset
+// draws with 0, not with what the material drawn before it set (a gun's lamp was drawn as a blast's ring).
+TEST_F(ShaderVariantsTest, AMaterialDrawsWithItsOwnNumbersNotTheOnesDrawnBeforeIt) {
+  auto& view = Spawn<SceneView>();
+  view.camera.position = {0, 0, 6};
+  Material lamp("Lamp", "glow");
+  lamp.blending = Blending::Additive;
+  lamp.Colour("_TintColor") = Color(0.5f, 1, 0.7f, 1);
+  auto& sphere = view.node.AddChild();
+  sphere.Add<MeshRenderer>(MeshShape::Sphere, lamp).queue = 2;
+  sphere.position = {0.4f, 0.8f, 0};
+  sphere.scale = {0.3f, 0.3002f, 0.3f};
+  const Bitmap alone = Drawn();
+  Material blast("Blast", "glow");
+  blast.blending = Blending::Additive;
+  blast.Colour("_TintColor") = Color(1, 0.5f, 0.2f, 1);
+  blast.Float("ring") = 1;
+  blast.Float("_progress") = 0.6f;
+  auto& ring = view.node.AddChild();
+  ring.Add<MeshRenderer>(MeshShape::Quad, blast).queue = 1;
+  ring.position = {-0.4f, -0.8f, 0};
+  ring.scale = Vec3(0.3f);
+  const Bitmap afterTheRing = Drawn();
+  const Vec2 at = host.viewport.ToPixels(view.ToCanvas(sphere.position));
+  const uint8_t* before = alone.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  const uint8_t* after = afterTheRing.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  EXPECT_GT(before[1], 100) << "the lamp glows";
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(after[channel], before[channel], 1) << channel;
+}
+
 // The 3D view's opaque meshes are drawn before the views below it, which then draw only where no such mesh
 // stands: the frame is the one drawn from the bottom up, a view at a time.
 TEST_F(ShaderVariantsTest, OpaqueMeshesDrawnFirstLeaveTheFrameAsDrawnFromTheBottomUp) {

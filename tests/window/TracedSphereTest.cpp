@@ -96,5 +96,36 @@ TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
   EXPECT_GT(testing_support::PixelsApart(traced, meshed, 0), 0) << "traced, it is not drawn by its mesh";
 }
 
+// The gun's round parts, a lit one and a glowing one seen through, traced large and small, look as their
+// meshes do.
+TEST_F(TracedSphereTest, TheGunsRoundPartsTracedLookAsTheirMeshes) {
+  auto& view = Spawn<SceneView>();
+  view.camera.position = {0, 0, 6};
+  for (const auto& [shader, blending, size] :
+       {std::tuple{"model", Blending::Opaque, 1.2f}, std::tuple{"model", Blending::Opaque, 0.08f},
+        std::tuple{"glow", Blending::Additive, 1.2f}, std::tuple{"glow", Blending::Additive, 0.08f}}) {
+    Material material("Part", shader);
+    material.blending = blending;
+    material.Colour("baseColour") = Color(0.8f, 0.5f, 0.3f, 1);
+    material.Float("shininess") = 24;
+    material.Colour("_TintColor") = Color(1, 0.6f, 0.2f, 0.8f);
+    auto& part = view.node.AddChild();
+    part.Add<MeshRenderer>(MeshShape::Sphere, material);
+    part.rotation = FromEuler({15, 40, 0});
+    part.scale = Vec3(size);
+    const Bitmap traced = Drawn();
+    part.scale = {size, size * 1.0005f, size};
+    const Bitmap meshed = Drawn();
+    int shown = 0;
+    for (int y = 0; y < traced.height; ++y) {
+      for (int x = 0; x < traced.width; ++x) shown += Brightest(traced.At(x, y)) > 0;
+    }
+    EXPECT_GT(shown, size > 1 ? 20000 : 20) << shader << " " << size;
+    EXPECT_LE(testing_support::PixelsApart(traced, meshed, 4), std::max(2, shown / 200))
+        << shader << " " << size;
+    part.Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace engine

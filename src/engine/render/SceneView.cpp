@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -126,6 +127,22 @@ struct RenderCache {
     if (!slot) slot = std::make_unique<Shader>(material.shader, defines);
     return *slot;
   }
+  /// A program keeps its uniforms from draw to draw: what the material drawn last with it set and this one
+  /// does not is put back to 0, so that no material draws with another's numbers (a gun's lamp took the
+  /// ring and progress of a blast drawn before it, and was drawn as a fading ring).
+  void ResetOthers(Shader& shader, const Material& material) {
+    LastSet& last = lastSet[&shader];
+    for (const std::string& property : last.floats) {
+      if (!material.floats.contains(property)) shader.Set(property, 0.f);
+    }
+    for (const std::string& property : last.colours) {
+      if (!material.colours.contains(property)) shader.Set(property, Color(0));
+    }
+    last.floats.clear();
+    last.colours.clear();
+    for (const auto& [property, value] : material.floats) last.floats.insert(property);
+    for (const auto& [property, value] : material.colours) last.colours.insert(property);
+  }
   /// Whether a shader can draw a sphere by tracing it on a disc (it tests `#ifdef TRACED_SPHERE`).
   bool Traces(const std::string& shader) {
     SwitchesOf(shader);
@@ -162,6 +179,11 @@ struct RenderCache {
   std::map<std::string, std::vector<std::string>, std::less<>> switches;
   std::map<std::string, bool, std::less<>> tracing;
   std::unique_ptr<GpuMesh> disc;
+  struct LastSet {
+    std::set<std::string> floats;
+    std::set<std::string> colours;
+  };
+  std::map<const Shader*, LastSet> lastSet;
   std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures;
 };
 
@@ -200,12 +222,18 @@ float PixelRadius(const Mat4& model, const Mat4& viewProjection, float lensScale
   return radius * lensScale / depth * viewport.pixels.y / 2;
 }
 
-/// A sphere can be traced when it is round (scaled alike on every axis) and the camera is outside it.
+/// A sphere can be traced when it is round (scaled alike on every axis, not sheared by a parent turned in
+/// another's uneven scale) and the camera is outside it.
 bool CanTrace(const Mat4& model, Vec3 cameraPosition) {
-  const float x = glm::length(Vec3(model[0]));
-  const float y = glm::length(Vec3(model[1]));
-  const float z = glm::length(Vec3(model[2]));
-  const bool isRound = std::abs(x - y) <= 1e-4f * x && std::abs(x - z) <= 1e-4f * x;
+  const Vec3 axes[3] = {Vec3(model[0]), Vec3(model[1]), Vec3(model[2])};
+  const float x = glm::length(axes[0]);
+  const float y = glm::length(axes[1]);
+  const float z = glm::length(axes[2]);
+  const float slack = 1e-4f * x * x;
+  const bool isRound = std::abs(x - y) <= 1e-4f * x && std::abs(x - z) <= 1e-4f * x &&
+                       std::abs(glm::dot(axes[0], axes[1])) <= slack &&
+                       std::abs(glm::dot(axes[0], axes[2])) <= slack &&
+                       std::abs(glm::dot(axes[1], axes[2])) <= slack;
   return isRound && glm::length(cameraPosition - Vec3(model[3])) > x * 1.01f;
 }
 
@@ -288,6 +316,7 @@ void SceneView::DrawItems(Graphics& graphics, Part part) {
       shader.Set(sampler, unit++);
     }
     shader.Set("mainTextureScale", material.mainTextureScale);
+    cache.ResetOthers(shader, material);
     for (const auto& [property, value] : material.floats) shader.Set(property, value);
     for (const auto& [property, value] : material.colours) shader.Set(property, value);
     if (traced) {
