@@ -137,9 +137,11 @@ void BM_FrameSpreadInPlay(benchmark::State& state) {
   frames.Report(state);
 }
 
-/// The profile changes in every frame, so that the deferred save runs once a second of play.
+/// The profile changes in every frame, so that the deferred save runs once a second of play. On a new game:
+/// with the gun armed by the benchmarks before, the game itself marks the profile changed later in each
+/// frame, and the frame of a save could not be told.
 void BM_FrameSpreadWhileSaving(benchmark::State& state) {
-  GameScene& game = Scene();
+  GameScene& game = FreshScene();
   game.ShowUpgrades(true);
   auto& store = verdantOrb::DataManager::Instance();
   for (int i = 0; i < kWarmUpFrames; ++i) game.Frame(true);
@@ -158,6 +160,7 @@ void BM_FrameSpreadWhileSaving(benchmark::State& state) {
     }
   }
   state.counters["saves"] = saves;
+  if (saves == 0) return state.SkipWithError("no save ran in 600 frames");
   frames.Report(state, worstSave);
 }
 
