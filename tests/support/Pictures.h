@@ -7,6 +7,8 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Window.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneView.h"
 #include "support/EngineTest.h"
 
 namespace testing_support {
@@ -35,6 +37,19 @@ class OffscreenTest : public EngineTest {
     return window.Drawing().Capture();
   }
   int DrawCalls() { return window.Drawing().drawCalls; }
+
+  /// A 3D view looking at its origin from 6 units away.
+  engine::SceneView& SpawnView() {
+    auto& view = Spawn<engine::SceneView>();
+    view.camera.position = {0, 0, 6};
+    return view;
+  }
+  /// A planet of radius 1 with clear air at the origin of the view.
+  engine::MeshRenderer& AddPlanet(engine::SceneView& view) {
+    engine::Material material("Planet", "planet");
+    material.Float("Air_Clearness") = 1;
+    return view.node.AddChild().Add<engine::MeshRenderer>(engine::MeshShape::Sphere, material);
+  }
 
   engine::Window window{"offscreen", host.viewport.pixels, engine::Window::Kind::Offscreen};
 };

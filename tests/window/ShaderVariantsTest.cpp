@@ -20,11 +20,7 @@ int Differing(const Bitmap& a, const Bitmap& b) { return testing_support::Pixels
 // The planet's aurora is compiled in only while its effect is not 0: the frame in which the effect starts
 // shows it, and the frame in which it ends is as before.
 TEST_F(ShaderVariantsTest, AnEffectThatStartsOrEndsIsDrawnInThatFrame) {
-  auto& view = Spawn<SceneView>();
-  view.camera.position = {0, 0, 6};
-  Material material("Planet", "planet");
-  material.Float("Air_Clearness") = 1;
-  auto& renderer = view.node.AddChild().Add<MeshRenderer>(MeshShape::Sphere, material);
+  auto& renderer = AddPlanet(SpawnView());
   const Bitmap without = Drawn();
   renderer.materials[0].Float("Event7_Effect") = 1;
   const Bitmap with = Drawn();
@@ -201,8 +197,7 @@ TEST_F(ShaderVariantsTest, SmallSquareShapesSentAsPointsLookAsDrawnAsQuads) {
 // A program keeps its uniforms from draw to draw: a material that leaves one of its shader's numbers unset
 // draws with 0, not with what the material drawn before it set (a gun's lamp was drawn as a blast's ring).
 TEST_F(ShaderVariantsTest, AMaterialDrawsWithItsOwnNumbersNotTheOnesDrawnBeforeIt) {
-  auto& view = Spawn<SceneView>();
-  view.camera.position = {0, 0, 6};
+  auto& view = SpawnView();
   Material lamp("Lamp", "glow");
   lamp.blending = Blending::Additive;
   lamp.Colour("_TintColor") = Color(0.5f, 1, 0.7f, 1);
@@ -240,11 +235,8 @@ TEST_F(ShaderVariantsTest, OpaqueMeshesDrawnFirstLeaveTheFrameAsDrawnFromTheBott
         painter.Panel(Rect::At(Vec2(x, y), {4, 4}), {{1, 1, 0.8f, 0.7f}, {1, 1, 0.8f, 0.7f}, {}, 0, 2}, 1);
     }
   };
-  auto& view = Spawn<SceneView>();
-  view.camera.position = {0, 0, 6};
-  Material planet("Planet", "planet");
-  planet.Float("Air_Clearness") = 1;
-  view.node.AddChild().Add<MeshRenderer>(MeshShape::Sphere, planet);
+  auto& view = SpawnView();
+  AddPlanet(view);
   Material glow("Glow", "glow");
   glow.blending = Blending::Additive;
   Node& light = view.node.AddChild();

@@ -16,13 +16,10 @@ int Brightest(const uint8_t* pixel) { return std::max({pixel[0], pixel[1], pixel
 // The planet traced covers the pixels its full mesh covers, but for a pixel here and there on the outline,
 // looks the same inside, and hides what is behind it but not what is in front.
 TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
-  auto& view = Spawn<SceneView>();
-  view.camera.position = {0, 0, 6};
-  Material material("Planet", "planet");
-  material.Float("Air_Clearness") = 1;
-  material.Float("Earth_Clearness") = 1;
-  auto& planet = view.node.AddChild();
-  planet.Add<MeshRenderer>(MeshShape::Sphere, material);
+  auto& view = SpawnView();
+  MeshRenderer& body = AddPlanet(view);
+  body.materials[0].Float("Earth_Clearness") = 1;
+  Node& planet = body.node;
   planet.rotation = FromEuler({20, 35, 0});
   auto& moon = view.node.AddChild();
   moon.Add<MeshRenderer>(MeshShape::Sphere, Material("Moon", "model"));
@@ -72,11 +69,8 @@ TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
 
 // A bubble seen through, traced, shows both its sides as its mesh does, the far one hidden by the planet.
 TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
-  auto& view = Spawn<SceneView>();
-  view.camera.position = {0, 0, 6};
-  Material planetMaterial("Planet", "planet");
-  planetMaterial.Float("Air_Clearness") = 1;
-  view.node.AddChild().Add<MeshRenderer>(MeshShape::Sphere, planetMaterial);
+  auto& view = SpawnView();
+  AddPlanet(view);
   Material material("Shield", "shield");
   material.blending = Blending::Translucent;
   material.Colour("shieldColour") = Color(0.38f, 0.78f, 1, 1);
@@ -99,8 +93,7 @@ TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
 // The gun's round parts, a lit one and a glowing one seen through, traced large and small, look as their
 // meshes do.
 TEST_F(TracedSphereTest, TheGunsRoundPartsTracedLookAsTheirMeshes) {
-  auto& view = Spawn<SceneView>();
-  view.camera.position = {0, 0, 6};
+  auto& view = SpawnView();
   for (const auto& [shader, blending, size] :
        {std::tuple{"model", Blending::Opaque, 1.2f}, std::tuple{"model", Blending::Opaque, 0.08f},
         std::tuple{"glow", Blending::Additive, 1.2f}, std::tuple{"glow", Blending::Additive, 0.08f}}) {
