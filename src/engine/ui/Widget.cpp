@@ -173,7 +173,10 @@ void Widget::ArrangeChildren(const Rect& safeArea) {
     case Arrange::Grid: return ArrangeGrid(inner, safeArea);
     case Arrange::None: break;
   }
-  ForEachWidgetChild(*this, [&](Widget& child) { child.Place(inner, safeArea); });
+  // What is hidden is placed when it is shown: a canvas holds every screen, most of them hidden.
+  ForEachWidgetChild(*this, [&](Widget& child) {
+    if (IsShown(child)) child.Place(inner, safeArea);
+  });
 }
 
 void Widget::ArrangeLine(const Rect& inner, const Rect& safeArea, int axis) {
