@@ -6,8 +6,11 @@
 // the whole quad is flat, and costs no interpolation.
 // Each variant passes on only what it reads, as the driver sets up every output for every triangle.
 // Small square panels and shadows may come as points (AS_POINTS), their centre and half side in
-// local points, each pixel's local point then found from where it lies in the point.
-#if defined(WITH_FILL)
+// local points, each pixel's local point then found from where it lies in the point. The picture a canvas
+// keeps between frames is laid over the frame pixel for pixel (AS_KEPT).
+#if defined(AS_KEPT)
+#define USES_UV
+#elif defined(WITH_FILL)
 #define USES_LOCAL
 #define USES_GRADIENT
 #elif defined(WITH_TEXTURE)
@@ -27,7 +30,9 @@ layout(location = 3) in vec4 aColorA;
 layout(location = 4) in vec4 aColorB;
 layout(location = 5) in vec4 aEdge;
 layout(location = 6) in vec4 aExtra;
+#ifndef AS_KEPT
 flat out vec4 vColorA;
+#endif
 #ifdef AS_POINTS
 flat out vec2 vHalf;
 #elif defined(USES_LOCAL)
@@ -45,7 +50,9 @@ flat out vec4 vExtra;
 out vec2 vUv;
 #endif
 void main() {
+#ifndef AS_KEPT
   vColorA = aColorA;
+#endif
 #ifdef AS_POINTS
   vHalf = aLocal;
   gl_PointSize = 2.0 * aLocal.x;
@@ -60,7 +67,10 @@ void main() {
   vEdge = aEdge;
   vExtra = aExtra;
 #endif
-#ifdef USES_UV
+#if defined(AS_KEPT)
+  // The picture is kept as the frame is, from its bottom row up.
+  vUv = vec2(aPosition.x / uScreen.x, 1.0 - aPosition.y / uScreen.y);
+#elif defined(USES_UV)
   vUv = aExtra.zw;
 #endif
   // On the far plane, so that below the 3D view a quad is hidden where an opaque mesh was drawn first.
@@ -70,7 +80,9 @@ void main() {
 
 #ifdef FRAGMENT
 uniform sampler2D uTexture;
+#ifndef AS_KEPT
 flat in vec4 vColorA;
+#endif
 #ifdef AS_POINTS
 flat in vec2 vHalf;
 #elif defined(USES_LOCAL)
@@ -105,7 +117,9 @@ void main() {
   // The point's texture coordinate runs from its top left, as the canvas's points do.
   vec2 vLocal = (gl_PointCoord * 2.0 - 1.0) * vHalf;
 #endif
-#if defined(WITH_FILL)
+#if defined(AS_KEPT)
+  fragColor = texture(uTexture, vUv);
+#elif defined(WITH_FILL)
   float t = clamp(vLocal.y / (2.0 * vShape.y) + 0.5, 0.0, 1.0);
   fragColor = mix(vColorA, vColorB, t);
 #elif defined(WITH_TEXTURE)

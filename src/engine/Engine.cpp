@@ -56,13 +56,19 @@ void Engine::RunFrame(double realSeconds) {
 }
 
 void Engine::Draw(Graphics& graphics) {
-  graphics.BeginFrame(host.viewport);
+  graphics.StartFrame(host.viewport);
+  const std::vector<View*> views = ActiveViews();
+  // Kept pictures are drawn into first, before the driver is busy with the frame; the clear then goes to
+  // it with the 3D view's first pass.
+  for (View* view : views) view->Prepare(graphics);
+  graphics.PassDone("kept pictures");
+  graphics.Clear();
   // The opaque meshes of the 3D view go first: they are the costliest pixels of a frame, and the driver
   // shades them while the rest is set up. The views below it then draw only where nothing opaque stands,
   // behind it in depth, so the picture is the one drawn from the bottom up.
   SceneView* scene = SceneView::Topmost();
   if (scene) scene->DrawOpaque(graphics);
-  for (View* view : ActiveViews()) {
+  for (View* view : views) {
     graphics.isBehindScene = scene && view->order < scene->order;
     view->Draw(graphics);
   }

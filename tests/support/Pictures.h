@@ -47,6 +47,8 @@ class OffscreenTest : public EngineTest {
   /// A planet of radius 1 with clear air at the origin of the view.
   engine::MeshRenderer& AddPlanet(engine::SceneView& view) {
     engine::Material material("Planet", "planet");
+    material.textures = {
+        {"dayMap", "maps/earth.jpg"}, {"nightMap", "maps/night.jpg"}, {"noiseMap", "maps/noise.png"}};
     material.Float("Air_Clearness") = 1;
     return view.node.AddChild().Add<engine::MeshRenderer>(engine::MeshShape::Sphere, material);
   }

@@ -90,7 +90,7 @@ TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder
   float fade = 0.5f;
   widget.paint = [&](Painter& painter) {
     const auto step = [&] {
-      if (inTurn) painter.Flush();
+      if (inTurn) painter.DrawApart();
     };
     const PanelPaint sheet{
         {0.10f, 0.14f, 0.30f, 0.92f}, {0.05f, 0.08f, 0.20f, 0.92f}, {0.5f, 0.7f, 1, 0.8f}, 2, 16};
@@ -135,6 +135,69 @@ TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder
   EXPECT_EQ(Differing(after, drawn(true)), 0) << "as they would drawn one by one";
 }
 
+// A canvas keeps its picture between frames, draws straight only the cells where it changed since, and brings
+// the picture up to that frame before the next: every frame looks as when drawn straight, over the planet,
+// with only a few quads sent where nothing changed.
+TEST_F(ShaderVariantsTest, AKeptCanvasLooksInEveryFrameAsDrawnStraight) {
+  AddPlanet(SpawnView());
+  auto& canvas = Spawn<Canvas>();
+  auto& widget = canvas.Root().AddChild<Painted>();
+  auto& label = canvas.Root().AddChild<Label>("label");
+  label.Pin(Vec2(0), {60, 20}, {260, 40});
+  label.pivot = Vec2(0);
+  label.SetText("Forty two");
+  bool straight = false;
+  Vec2 moved(0);
+  Vec2 all(0);
+  float fade = 0.5f;
+  widget.paint = [&](Painter& painter) {
+    const PanelPaint row{{0.2f, 0.5f, 0.3f, 0.85f}, {0.1f, 0.3f, 0.2f, 0.85f}, {1, 1, 1, 0.5f}, 1.5f, 10};
+    for (int i = 0; i < 12; ++i) {
+      const Rect at = Rect::At(Vec2(30, 80 + 70 * i) + all + (i == 2 ? moved : Vec2(0)), {300, 56});
+      painter.Shadow(at, 10, 8, {0, 0, 0, 0.5f}, 1);
+      painter.Panel(at, row, i == 3 ? fade : 1);
+    }
+    if (straight) painter.DrawApart();
+  };
+  // Both ways, the frame laid first.
+  struct Frame {
+    Bitmap picture;
+    int quads;
+  };
+  const auto kept = [&] {
+    straight = false;
+    Bitmap picture = Drawn();
+    return Frame{std::move(picture), window.Drawing().quadsDrawn};
+  };
+  const auto drawnStraight = [&] {
+    straight = true;
+    Bitmap picture = Drawn();
+    return Frame{std::move(picture), window.Drawing().quadsDrawn};
+  };
+  for (int i = 0; i < 3; ++i) kept();
+  const Frame still = kept();
+  const Frame stillStraight = drawnStraight();
+  EXPECT_EQ(Differing(still.picture, stillStraight.picture), 0);
+  EXPECT_LT(still.quads * 4, stillStraight.quads) << "a still frame lays its picture";
+
+  label.SetText("Forty three");
+  moved = Vec2(6, 3);
+  fade = 1;
+  const Frame changed = kept();
+  const Frame next = kept();
+  const Frame following = kept();
+  const Frame changedStraight = drawnStraight();
+  EXPECT_GT(Differing(still.picture, changed.picture), 200) << "the text, the moved row and the faded-in row";
+  EXPECT_EQ(Differing(changed.picture, changedStraight.picture), 0) << "show at once, as drawn straight";
+  EXPECT_LT(changed.quads, changedStraight.quads) << "only where they changed is drawn straight";
+  EXPECT_EQ(Differing(next.picture, changedStraight.picture), 0);
+  EXPECT_EQ(Differing(following.picture, changedStraight.picture), 0);
+  EXPECT_LT(following.quads * 4, changedStraight.quads) << "the picture was brought up to the change";
+
+  all = Vec2(0, 7);
+  EXPECT_EQ(Differing(kept().picture, drawnStraight().picture), 0) << "all of it moved";
+}
+
 // What lies wholly outside the clip is left out before the driver sees it, and draws nothing; what crosses
 // the clip's edge is drawn inside it.
 TEST_F(ShaderVariantsTest, QuadsOutsideTheClipAreLeftOutAndOneAcrossItsEdgeIsDrawnInside) {
@@ -152,6 +215,8 @@ TEST_F(ShaderVariantsTest, QuadsOutsideTheClipAreLeftOutAndOneAcrossItsEdgeIsDra
       painter.Panel(Rect::At({60, 500}, {240, 80}), row, 1);
     }
     painter.PopClip();
+    // Straight, as a frame that changed throughout: a kept picture would hide what the driver is sent.
+    painter.DrawApart();
   };
   const Bitmap alone = Drawn();
   const int draws = DrawCalls();

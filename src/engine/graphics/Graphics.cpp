@@ -3,21 +3,33 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
 void Graphics::BeginFrame(const Viewport& frameViewport) {
+  StartFrame(frameViewport);
+  Clear();
+}
+
+void Graphics::StartFrame(const Viewport& frameViewport) {
   viewport = frameViewport;
+  ++frame;
   drawCalls = 0;
   quadsDrawn = 0;
   glViewport(0, 0, static_cast<int>(viewport.pixels.x), static_cast<int>(viewport.pixels.y));
+}
+
+void Graphics::Clear() {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   PassDone("clear");
 }
 
-void Graphics::Send() const { glFlush(); }
+void Graphics::SendFirst() {
+  if (std::exchange(sentInFrame, frame) != frame) glFlush();
+}
 
 Bitmap Graphics::Capture() const {
   Bitmap picture(static_cast<int>(viewport.pixels.x), static_cast<int>(viewport.pixels.y));

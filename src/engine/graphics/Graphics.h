@@ -15,8 +15,11 @@ namespace engine {
 
 class Graphics {
  public:
-  /// Clears the picture.
+  /// Starts a frame and clears the picture.
   void BeginFrame(const Viewport& frameViewport);
+  /// Starts a frame, leaving the picture to be cleared by Clear.
+  void StartFrame(const Viewport& frameViewport);
+  void Clear();
   const Viewport& FrameViewport() const { return viewport; }
   /// What has been drawn in this frame.
   Bitmap Capture() const;
@@ -29,6 +32,8 @@ class Graphics {
     return *static_cast<T*>(slot.get());
   }
 
+  /// The frames begun.
+  uint64_t frame = 0;
   /// Of this frame; whoever draws counts.
   int drawCalls = 0;
   int quadsDrawn = 0;
@@ -37,10 +42,10 @@ class Graphics {
   /// behind them, tested against their depth.
   bool isBehindScene = false;
 
-  /// Hands what is drawn so far on to be shaded while the rest of the frame is set up. A software driver
-  /// shades nothing until the frame is presented or this is called, so without it the one waits for the
-  /// other.
-  void Send() const;
+  /// Hands what is drawn so far on to be shaded while the rest of the frame is set up, the first time it is
+  /// called in a frame. A software driver shades nothing until the frame is presented or this is called,
+  /// so without it the one waits for the other; and each hand-on costs its threads a meeting.
+  void SendFirst();
 
   /// Where a frame goes: when set, it is called as each pass of the frame is sent (the clear, a canvas by
   /// the name of its node, each kind of 3D material by its shader, the sparks). A benchmark sets it to wait
@@ -52,6 +57,7 @@ class Graphics {
 
  private:
   Viewport viewport;
+  uint64_t sentInFrame = 0;
   std::map<std::type_index, std::shared_ptr<void>> caches;
 };
 

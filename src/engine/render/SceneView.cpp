@@ -337,18 +337,17 @@ void SceneView::DrawItems(Graphics& graphics, Part part) {
       cache.MeshOf(item.renderer->shape).Draw();
       ++graphics.drawCalls;
     }
-    // Items of one shader in a row are one pass, sent on to be shaded as it ends: the 3D passes cover many
-    // pixels with costly shaders, and the driver shades them while the canvas above is set up.
+    // Items of one shader in a row are one pass. The first of the frame (the planet's) is handed on as it
+    // ends, so that the driver shades its costly pixels while the rest is set up; the rest goes with the
+    // frame, as each hand-on costs the driver's threads a meeting.
     if (i + 1 == items.size() || items[i + 1].material->shader != material.shader) {
-      graphics.Send();
+      graphics.SendFirst();
       graphics.PassDone(material.shader);
     }
   }
   if (part != Part::Opaque) {
-    const int drawnBefore = graphics.drawCalls;
     DrawParticleBatch(graphics, viewProjection, glm::normalize(glm::vec3(glm::inverse(camera.View())[0])),
                       glm::normalize(glm::vec3(glm::inverse(camera.View())[1])));
-    if (graphics.drawCalls != drawnBefore) graphics.Send();
     graphics.PassDone("sparks");
   }
   // The canvas draws without depth, or tested against it below the view, and clips for itself.

@@ -13,6 +13,9 @@ class View : public Component {
   /// Views are drawn in ascending `order` and asked for the pointer in descending order.
   explicit View(int order);
 
+  /// Called for every view of a frame before any draws, so that what a view makes ready there is shaded
+  /// before the 3D view's costly pixels are handed to the driver.
+  virtual void Prepare(Graphics& /*graphics*/) {}
   virtual void Draw(Graphics& graphics) = 0;
   /// Who takes a press at a point in canvas units; null lets it through to the views below.
   virtual PointerTarget* Pick(Vec2 point) = 0;

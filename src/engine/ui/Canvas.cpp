@@ -52,7 +52,8 @@ void TickTree(Widget& widget, float seconds) {
 
 }  // namespace
 
-Canvas::Canvas(int order) : View(order), root(node.AddChild<Widget>("canvas")) {}
+Canvas::Canvas(int order)
+    : View(order), root(node.AddChild<Widget>("canvas")), pictureKey(Painter::NewKey()) {}
 
 void Canvas::LayOutNow() {
   const Viewport& viewport = Device().viewport;
@@ -64,10 +65,12 @@ Widget* Canvas::WidgetAt(Vec2 point) {
   return Hit(root, point, 1);
 }
 
+void Canvas::Prepare(Graphics& graphics) { Painter::BringUpToDate(graphics, pictureKey); }
+
 void Canvas::Draw(Graphics& graphics) {
   LayOutNow();
   {
-    Painter painter(graphics);
+    Painter painter(graphics, pictureKey);
     root.PaintTree(painter, 1);
   }
   graphics.PassDone(node.name);

@@ -19,6 +19,8 @@ class Canvas : public View {
   /// The topmost control or touch-blocking widget at a point in canvas units, or null.
   Widget* WidgetAt(Vec2 point);
 
+  /// Brings the picture the canvas keeps up to the last frame.
+  void Prepare(Graphics& graphics) override;
   void Draw(Graphics& graphics) override;
   PointerTarget* Pick(Vec2 point) override;
   void OnWheel(Vec2 point, float notches) override;
@@ -28,6 +30,8 @@ class Canvas : public View {
 
  private:
   Widget& root;
+  /// Its picture is kept between frames under this key.
+  const uint64_t pictureKey;
 };
 
 }  // namespace engine

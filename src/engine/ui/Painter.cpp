@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <map>
 
 #include "engine/graphics/Graphics.h"
@@ -13,6 +16,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Changes.h"
 
 namespace engine {
 namespace {
@@ -27,7 +31,7 @@ constexpr float kFill = 4;
 /// The quads that one variant of the shader draws; a draw holds quads of one group. Dots are small square
 /// panels and shadows sent as points: the driver sets up one vertex and one primitive for each rather than
 /// four and two, and the sky is hundreds of stars.
-enum class Group { Fill, Shape, Picture, Dots };
+enum class Group { Fill, Shape, Picture, Dots, Kept };
 
 /// The shader's switches for each group: the inside of a panel or shadow, where a pixel is only its
 /// gradient; the rims of panels and shadows, and rings; and what samples a picture.
@@ -37,6 +41,7 @@ std::vector<std::string> SwitchesOf(Group group) {
     case Group::Shape: return {"WITH_PANEL", "WITH_SHADOW", "WITH_RING"};
     case Group::Picture: return {"WITH_TEXTURE"};
     case Group::Dots: return {"WITH_PANEL", "WITH_SHADOW", "AS_POINTS"};
+    case Group::Kept: return {"AS_KEPT"};
   }
   return {};
 }
@@ -77,6 +82,36 @@ bool IsDot(const Rect& pixels, const Rect& local, float largest) {
 /// worth the draws its own variant may add.
 constexpr float kLeastFill = 96 * 48;
 
+/// The side in pixels of the cells in which a kept picture is laid over the frame, where it holds anything.
+constexpr float kCell = 32;
+
+/// The most areas in which a frame is drawn straight over its kept picture: each is a pass over the
+/// gathered quads.
+constexpr int kMostAreas = 4;
+
+/// Past this share of the frame changed from the kept picture, the frame is drawn straight.
+constexpr float kMostChanged = 0.5f;
+
+/// A canvas of fewer quads than this keeps no picture.
+constexpr size_t kLeastKept = 64;
+
+/// The kept picture of a canvas that has not been drawn for this many frames is let go.
+constexpr uint64_t kKeptFrames = 60;
+
+uint64_t Mix(uint64_t hash, uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+/// Whole pixels, from the frame's top left, that a quad covering an area may touch.
+Rect WholePixels(const Rect& area) { return {glm::floor(area.min) - Vec2(1), glm::ceil(area.max) + Vec2(1)}; }
+
+float AreaOf(const std::vector<Rect>& areas) {
+  float sum = 0;
+  for (const Rect& area : areas) sum += Area(area);
+  return sum;
+}
+
 Color Premultiplied(Color color, float alpha) {
   const float a = color.a * alpha;
   return {Vec3(color) * a, a};
@@ -97,6 +132,58 @@ struct Painter::Vertex {
   Color colorB;
   Color edge;
   Vec4 extra;
+};
+
+/// A quad or dot as gathered.
+struct Painter::Item {
+  Group group = Group::Shape;
+  const Texture* texture = nullptr;
+  /// Its area in pixels.
+  Rect pixels;
+  /// In the frame's list of clips; -1 for none.
+  int clip = -1;
+  uint32_t first = 0;
+  uint32_t count = 0;
+  DrawnPiece piece;
+};
+
+/// The picture a canvas keeps between frames, and the list of what it holds.
+struct Painter::Kept {
+  Kept() = default;
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+  ~Kept() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  }
+
+  /// Made for the frame's size, if it is not of that size yet.
+  void FitTo(Vec2 size) {
+    if (picture && size == pictureSize) return;
+    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
+    picture = std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y),
+                                        TextureOptions{.isNearest = true});
+    pictureSize = size;
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->Id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+  }
+
+  std::unique_ptr<Texture> picture;
+  GLuint framebuffer = 0;
+  Vec2 pictureSize{0};
+  /// What the picture holds, when it holds anything.
+  std::vector<DrawnPiece> held;
+  bool holds = false;
+  /// The last frame as gathered, in a frame of that size, and the areas of the picture to bring up to it.
+  std::vector<Item> items;
+  std::vector<Vertex> recorded;
+  std::vector<Rect> clipAreas;
+  std::vector<DrawnPiece> pieces;
+  Vec2 frameSize{0};
+  std::vector<Rect> stale;
+  uint64_t lastFrame = 0;
 };
 
 /// Quads of one group and picture, drawn in the order they came. The rectangles they cover, in pixels,
@@ -224,18 +311,43 @@ struct Painter::Batch {
   std::vector<Draw> draws;
   size_t used = 0;
   std::vector<Vertex> vertices;
+  /// The frame's quads as gathered, their corners, and the clips they are drawn in, in pixels.
+  std::vector<Item> items;
+  std::vector<Vertex> recorded;
+  std::vector<Rect> clipAreas;
+  std::map<uint64_t, Kept> kept;
   std::map<std::string, Loaded, std::less<>> pictures;
   std::unique_ptr<Texture> glyphs;
+  /// Glyph textures of an atlas since cleared, with the frame they were let go in: what was gathered then
+  /// may still be drawn from them in that frame and the next.
+  std::vector<std::pair<std::unique_ptr<Texture>, uint64_t>> retiredGlyphs;
   // What of the atlas the texture holds.
   uint64_t glyphsGeneration = 0;
   uint64_t glyphsVersion = 0;
   int glyphsTop = 0;
 };
 
-Painter::Painter(Graphics& graphics) : graphics(graphics), batch(graphics.Cache<Batch>()) {
+uint64_t Painter::NewKey() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+Painter::Painter(Graphics& graphics, uint64_t keptAs) : graphics(graphics), batch(graphics.Cache<Batch>()) {
   const float scale = graphics.FrameViewport().PixelsPerUnit();
   mappings.push_back({Vec2(scale), -graphics.FrameViewport().Window().min * scale});
   batch.used = 0;
+  batch.items.clear();
+  batch.recorded.clear();
+  batch.clipAreas.clear();
+  // What was gathered in a frame is drawn again into a kept picture at the start of the next.
+  std::erase_if(batch.retiredGlyphs,
+                [&](const auto& retired) { return retired.second + 1 < graphics.frame; });
+  if (keptAs != 0) {
+    kept = &batch.kept[keptAs];
+    kept->lastFrame = graphics.frame;
+    std::erase_if(batch.kept,
+                  [&](const auto& one) { return one.second.lastFrame + kKeptFrames < graphics.frame; });
+  }
   // Quads lie on the far plane: behind the 3D view's opaque meshes they are drawn only where none stands.
   if (graphics.isBehindScene) {
     glEnable(GL_DEPTH_TEST);
@@ -251,7 +363,7 @@ Painter::Painter(Graphics& graphics) : graphics(graphics), batch(graphics.Cache<
 }
 
 Painter::~Painter() {
-  Flush();
+  Finish();
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -277,19 +389,43 @@ void Painter::Emit(const Rect& pixels, Vec4 shape, Color a, Color b, Color edge,
   const Group group = GroupOf(extra.x);
   if (group == Group::Shape && extra.x != kRing && IsDot(pixels, local, batch.largestDot)) {
     // One corner: the centre, with the half side in local points.
-    Draw& dots = batch.DrawFor(Group::Dots, nullptr, pixels);
-    dots.vertices.push_back({pixels.Center(), local.max, shape, a, b, edge, extra});
-    dots.Cover(pixels);
-    return;
+    const Vertex dot{pixels.Center(), local.max, shape, a, b, edge, extra};
+    return Record({.group = Group::Dots, .pixels = pixels}, &dot, 1);
   }
-  Draw& draw = batch.DrawFor(group, nullptr, pixels);
   const Vec2 corners[4] = {
       pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
   const Vec2 locals[4] = {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
+  std::array<Vertex, 4> quad;
   for (int corner = 0; corner < 4; ++corner) {
-    draw.vertices.push_back({corners[corner], locals[corner], shape, a, b, edge, extra});
+    quad[corner] = {corners[corner], locals[corner], shape, a, b, edge, extra};
   }
-  draw.Cover(pixels);
+  Record({.group = group, .pixels = pixels}, quad.data(), 4);
+}
+
+void Painter::Record(Item item, const Vertex* vertices, int count) {
+  item.clip = clipIndices.empty() ? -1 : clipIndices.back();
+  item.first = static_cast<uint32_t>(batch.recorded.size());
+  item.count = static_cast<uint32_t>(count);
+  batch.recorded.insert(batch.recorded.end(), vertices, vertices + count);
+  // What decides its pixels: its variant, picture, clip and corners.
+  uint64_t hash = Mix(static_cast<uint64_t>(item.group) + 1, item.texture ? item.texture->Serial() : 0);
+  Rect touched = item.pixels;
+  if (item.clip >= 0) {
+    const Rect& clip = batch.clipAreas[static_cast<size_t>(item.clip)];
+    touched = touched.Within(clip);
+    hash = Mix(Mix(hash, std::bit_cast<uint64_t>(clip.min)), std::bit_cast<uint64_t>(clip.max));
+  }
+  static_assert(sizeof(Vertex) % sizeof(uint64_t) == 0);
+  const size_t words = count * sizeof(Vertex) / sizeof(uint64_t);
+  const auto* bytes = reinterpret_cast<const std::byte*>(vertices);  // NOLINT: hashing the corners' bytes.
+  for (size_t word = 0; word < words; ++word) {
+    uint64_t value = 0;
+    std::memcpy(&value, bytes + word * sizeof(uint64_t), sizeof(uint64_t));
+    hash = Mix(hash, value);
+  }
+  const Rect frame{Vec2(0), graphics.FrameViewport().pixels};
+  item.piece = {hash, touched.IsEmpty() ? Rect{} : WholePixels(touched).Within(frame)};
+  batch.items.push_back(item);
 }
 
 void Painter::EmitSplit(const Rect& pixels, float inset, Vec4 shape, Color a, Color b, Color edge,
@@ -356,29 +492,33 @@ void Painter::Quad(const Texture& texture, const Rect& area, const Rect& uv, Col
   if (area.IsEmpty() || alpha <= 0) return;
   const Rect pixels = ToPixels(area);
   if (!Overlap(pixels, visible)) return;
-  Draw& draw = batch.DrawFor(Group::Picture, &texture, pixels);
   const Vec2 corners[4] = {
       pixels.min, {pixels.max.x, pixels.min.y}, pixels.max, {pixels.min.x, pixels.max.y}};
   const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
   const Color color = Premultiplied(tint, alpha);
+  std::array<Vertex, 4> quad;
   for (int corner = 0; corner < 4; ++corner) {
-    draw.vertices.push_back({corners[corner], {}, {}, color, color, color, {kTexture, 0, uvs[corner]}});
+    quad[corner] = {corners[corner], {}, {}, color, color, color, {kTexture, 0, uvs[corner]}};
   }
-  draw.Cover(pixels);
+  Record({.group = Group::Picture, .texture = &texture, .pixels = pixels}, quad.data(), 4);
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 topLeft, float alpha) {
   if (layout.glyphs.empty() || alpha <= 0) return;
   const GlyphAtlas& atlas = TheGlyphAtlas();
-  if (!batch.glyphs) batch.glyphs = std::make_unique<Texture>(atlas.Pixels().width, atlas.Pixels().height);
-  if (batch.glyphsGeneration != atlas.Generation()) {
-    // The atlas was cleared: what is batched is drawn from the pixels it was placed on, then all are sent.
-    Flush();
+  if (!batch.glyphs || batch.glyphsGeneration != atlas.Generation()) {
+    // The atlas was cleared: what is gathered is drawn from the texture it was placed on, and the atlas
+    // goes whole to a new one.
+    if (batch.glyphs) batch.retiredGlyphs.push_back({std::move(batch.glyphs), graphics.frame});
+    batch.glyphs = std::make_unique<Texture>(atlas.Pixels().width, atlas.Pixels().height);
     batch.glyphs->Write(atlas.Pixels(), 0, 0);
     batch.glyphsGeneration = atlas.Generation();
     batch.glyphsVersion = atlas.Version();
     batch.glyphsTop = atlas.OpenShelfTop();
   }
+  // Sent as they are gathered: the layout of a later text may fill the atlas and clear it, and with it the
+  // pixels of glyphs this frame added but had not sent.
+  SendNewGlyphs();
   for (const GlyphQuad& glyph : layout.glyphs) {
     const Rect placed{glyph.area.min + topLeft, glyph.area.max + topLeft};
     const Color tint = glyph.isColourBitmap ? Color(1, 1, 1, glyph.color.a) : glyph.color;
@@ -387,28 +527,49 @@ void Painter::Text(const TextLayout& layout, Vec2 topLeft, float alpha) {
 }
 
 void Painter::PushClip(const Rect& area) {
-  Flush();
   clips.push_back(clips.empty() ? area : area.Within(clips.back()));
+  clipIndices.push_back(static_cast<int>(batch.clipAreas.size()));
+  batch.clipAreas.push_back(ToPixels(clips.back()));
   ApplyClip();
 }
 
 void Painter::PopClip() {
-  Flush();
   clips.pop_back();
+  clipIndices.pop_back();
   ApplyClip();
 }
 
 void Painter::ApplyClip() {
   // A little larger than the scissor's whole pixels, so that only what cannot show is left out.
   visible = Rect{Vec2(0), graphics.FrameViewport().pixels}.Grown(2);
-  if (clips.empty()) return glDisable(GL_SCISSOR_TEST);
-  const Rect pixels = ToPixels(clips.back());
-  visible = pixels.Grown(2).Within(visible);
+  if (clips.empty()) return;
+  visible = batch.clipAreas[static_cast<size_t>(clipIndices.back())].Grown(2).Within(visible);
+}
+
+void Painter::Scissor(int clip, const Rect* within) {
+  if (clip < 0 && !within) return glDisable(GL_SCISSOR_TEST);
+  // The scissor's whole pixels, counted from the bottom of the frame.
   const float height = graphics.FrameViewport().pixels.y;
+  int left = 0;
+  int bottom = 0;
+  int right = static_cast<int>(graphics.FrameViewport().pixels.x);
+  int top = static_cast<int>(height);
+  if (clip >= 0) {
+    const Rect& pixels = batch.clipAreas[static_cast<size_t>(clip)];
+    const Vec2 size = glm::max(pixels.Size(), Vec2(0));
+    left = static_cast<int>(pixels.min.x);
+    bottom = static_cast<int>(height - pixels.max.y);
+    right = left + static_cast<int>(std::ceil(size.x));
+    top = bottom + static_cast<int>(std::ceil(size.y));
+  }
+  if (within) {
+    left = std::max(left, static_cast<int>(within->min.x));
+    right = std::min(right, static_cast<int>(within->max.x));
+    bottom = std::max(bottom, static_cast<int>(height - within->max.y));
+    top = std::min(top, static_cast<int>(height - within->min.y));
+  }
   glEnable(GL_SCISSOR_TEST);
-  const Vec2 size = glm::max(pixels.Size(), Vec2(0));
-  glScissor(static_cast<int>(pixels.min.x), static_cast<int>(height - pixels.max.y),
-            static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
+  glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
 }
 
 Painter::Loaded& Painter::Load(const std::string& resource, Vec2 pixelSize) {
@@ -442,6 +603,134 @@ void Painter::SendNewGlyphs() {
   batch.glyphsTop = atlas.OpenShelfTop();
 }
 
+void Painter::Replay(const Rect* within) {
+  int clip = -2;
+  for (const Item& item : batch.items) {
+    if (item.count == 0) {
+      Flush();
+      continue;
+    }
+    if (within && !Overlap(item.piece.pixels, *within)) continue;
+    if (item.clip != clip) {
+      Flush();
+      clip = item.clip;
+      Scissor(clip, within);
+    }
+    Draw& draw = batch.DrawFor(item.group, item.texture, item.pixels);
+    const auto first = batch.recorded.begin() + item.first;
+    draw.vertices.insert(draw.vertices.end(), first, first + item.count);
+    draw.Cover(item.pixels);
+  }
+  Flush();
+}
+
+void Painter::DrawApart() {
+  batch.items.push_back({});
+  isDrawnStraight = true;
+}
+
+void Painter::Finish() {
+  if (!kept) return Replay(nullptr);
+  const Vec2 size = graphics.FrameViewport().pixels;
+  const float frameArea = size.x * size.y;
+  std::vector<DrawnPiece> pieces;
+  pieces.reserve(batch.items.size());
+  for (const Item& item : batch.items) pieces.push_back(item.piece);
+  // A canvas of a few quads is drawn straight: keeping it would cost more than it saves.
+  const bool mayKeep = !isDrawnStraight && batch.items.size() >= kLeastKept;
+  std::optional<std::vector<Rect>> changed;
+  if (mayKeep && kept->holds && kept->pictureSize == size)
+    changed = ChangedAreas(kept->held, pieces, kMostAreas);
+  std::vector<Rect> cover;
+  if (changed) cover = CellsOf(*changed, kCell, size);
+  kept->stale.clear();
+  if (changed && AreaOf(cover) <= kMostChanged * frameArea) {
+    // The picture where it holds the frame, and the rest straight over it; the picture is brought up to
+    // this frame before the next is drawn.
+    Lay(*kept, cover);
+    for (const Rect& area : cover) Replay(&area);
+    kept->stale = std::move(cover);
+  } else {
+    Replay(nullptr);
+    // Drawn whole into the picture before the next frame when it stood still since the last.
+    std::optional<std::vector<Rect>> sinceLast;
+    if (mayKeep && kept->frameSize == size) sinceLast = ChangedAreas(kept->pieces, pieces, kMostAreas);
+    if (sinceLast && AreaOf(*sinceLast) <= kMostChanged * frameArea) kept->stale = {{Vec2(0), size}};
+  }
+  std::swap(kept->items, batch.items);
+  std::swap(kept->recorded, batch.recorded);
+  std::swap(kept->clipAreas, batch.clipAreas);
+  kept->pieces = std::move(pieces);
+  kept->frameSize = size;
+}
+
+void Painter::BringUpToDate(Graphics& graphics, uint64_t keptAs) {
+  Painter painter(graphics);
+  const auto found = painter.batch.kept.find(keptAs);
+  if (found == painter.batch.kept.end() || found->second.stale.empty()) return;
+  Kept& kept = found->second;
+  // A frame of another size is drawn straight, and the picture made anew once it stands still.
+  if (kept.frameSize != graphics.FrameViewport().pixels) return kept.stale.clear();
+  kept.FitTo(kept.frameSize);
+  std::swap(kept.items, painter.batch.items);
+  std::swap(kept.recorded, painter.batch.recorded);
+  std::swap(kept.clipAreas, painter.batch.clipAreas);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+  glDisable(GL_DEPTH_TEST);
+  glClearColor(0, 0, 0, 0);
+  for (const Rect& area : kept.stale) {
+    painter.Scissor(-1, &area);
+    glClear(GL_COLOR_BUFFER_BIT);
+    painter.Replay(&area);
+  }
+  glClearColor(0, 0, 0, 1);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  kept.held = kept.pieces;
+  kept.holds = true;
+  kept.stale.clear();
+  painter.batch.items.clear();
+}
+
+void Painter::Lay(const Kept& picture, const std::vector<Rect>& apart) {
+  // Over the frame where it holds anything but the cells drawn apart, behind the 3D view as the quads would
+  // have been: each row of cells as runs of those that something was drawn in.
+  const Vec2 size = picture.pictureSize;
+  const int columns = static_cast<int>(std::ceil(size.x / kCell));
+  const int rows = static_cast<int>(std::ceil(size.y / kCell));
+  std::vector<uint8_t> used(static_cast<size_t>(columns * rows), 0);
+  const auto mark = [&](const Rect& area, uint8_t value) {
+    const glm::ivec2 first = glm::ivec2(glm::floor(area.min / kCell));
+    const glm::ivec2 last = glm::ivec2(glm::ceil(area.max / kCell)) - 1;
+    for (int row = std::max(first.y, 0); row <= std::min(last.y, rows - 1); ++row) {
+      for (int column = std::max(first.x, 0); column <= std::min(last.x, columns - 1); ++column) {
+        used[static_cast<size_t>(row * columns + column)] = value;
+      }
+    }
+  };
+  for (const DrawnPiece& piece : picture.held) {
+    if (!piece.pixels.IsEmpty()) mark(piece.pixels, 1);
+  }
+  for (const Rect& area : apart) mark(area, 0);
+  Draw& draw = batch.DrawFor(Group::Kept, picture.picture.get(), Rect{Vec2(0), size});
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns;) {
+      if (!used[static_cast<size_t>(row * columns + column)]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns && used[static_cast<size_t>(row * columns + column)]) ++column;
+      const Rect run = Rect{Vec2(start, row) * kCell, Vec2(column, row + 1) * kCell}.Within({Vec2(0), size});
+      const Vec2 corners[4] = {run.min, {run.max.x, run.min.y}, run.max, {run.min.x, run.max.y}};
+      for (const Vec2 corner : corners) draw.vertices.push_back({.position = corner});
+    }
+  }
+  Scissor(-1, nullptr);
+  Flush();
+}
+
 void Painter::Flush() {
   if (batch.used == 0) return;
   // One buffer for all the draws: the quads' in their order, four corners a quad, then the dots', one each.
@@ -451,7 +740,6 @@ void Painter::Flush() {
       const Draw& draw = batch.draws[i];
       if ((draw.group == Group::Dots) != dots) continue;
       batch.vertices.insert(batch.vertices.end(), draw.vertices.begin(), draw.vertices.end());
-      if (draw.texture == batch.glyphs.get() && draw.texture) SendNewGlyphs();
     }
   }
   size_t quadCorners = 0;
@@ -470,7 +758,7 @@ void Painter::Flush() {
     Shader& shader = batch.ShaderFor(draw.group);
     shader.Use();
     shader.Set("uScreen", graphics.FrameViewport().pixels);
-    if (draw.group == Group::Picture) {
+    if (draw.group == Group::Picture || draw.group == Group::Kept) {
       shader.Set("uTexture", 0);
       draw.texture->Bind(0);
     }

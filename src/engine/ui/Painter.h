@@ -2,8 +2,14 @@
 // variant of the shader they need (the plain inside of panels and shadows, their rims and rings, pictures)
 // and by picture; a quad joins an earlier draw when nothing it overlaps was drawn after it, so the order
 // of what overlaps is kept.
+//
+// A canvas may keep its picture from one frame to the next: the painter then gathers the whole frame, finds
+// where it differs from the frame before, draws only there into the picture it keeps, and lays that
+// picture over the frame. Most of a screen stands still from frame to frame, and the driver then sets up
+// and shades a few quads instead of hundreds. Where most of it changed, it is drawn straight.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +34,9 @@ struct PanelPaint {
 
 class Painter {
  public:
-  /// Areas are in canvas units; the painter maps them to the frame's pixels.
-  explicit Painter(Graphics& graphics);
+  /// Areas are in canvas units; the painter maps them to the frame's pixels. A canvas that keeps its picture
+  /// passes a key of its own from NewKey, the same in every frame.
+  explicit Painter(Graphics& graphics, uint64_t keptAs = 0);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
   ~Painter();
@@ -60,14 +67,25 @@ class Painter {
   Vec2 PictureSize(const std::string& resource, Vec2 pixelSize);
 
   float PixelsPerUnit() const { return mappings.back().factor.x; }
-  /// Sends what is gathered to the GPU.
-  void Flush();
+
+  /// What is gathered so far is drawn in draws of its own, before all that follows; and this frame is drawn
+  /// straight, keeping no picture.
+  void DrawApart();
+
+  /// Brings the picture kept under a key up to the frame drawn last, where it differs. Called early in a
+  /// frame, before the costly 3D pass is handed to the driver: the picture is then drawn into before the
+  /// driver is busy, and laid over the frame without waiting for it.
+  static void BringUpToDate(Graphics& graphics, uint64_t keptAs);
+
+  static uint64_t NewKey();
 
  private:
   struct Vertex;
+  struct Item;
   struct Draw;
   struct Batch;
   struct Loaded;
+  struct Kept;
 
   Loaded& Load(const std::string& resource, Vec2 pixelSize);
   /// A quad in pixels; `local` are the shader's points of its corners.
@@ -75,15 +93,32 @@ class Painter {
   /// A panel or shadow as its rims and, where it is large enough, an inside more than `inset` pixels from
   /// its outline that the plain fill draws.
   void EmitSplit(const Rect& pixels, float inset, Vec4 shape, Color a, Color b, Color edge, Vec4 extra);
-  /// The glyphs added to the atlas since they were last sent, at most once a batch: labels add
-  /// glyphs as they are drawn, and sending the atlas for each would stall the frame.
+  /// Gathers a quad or dot of `count` corners: the item tells its draw and pixels, and gets the rest.
+  void Record(Item item, const Vertex* vertices, int count);
+  /// The quads gathered, or those that touch an area of whole pixels, drawn in their order.
+  void Replay(const Rect* within);
+  /// Draws what is gathered: with a key, laying the kept picture where it holds the frame and drawing the
+  /// rest straight, and keeping what was gathered to bring the picture up to it.
+  void Finish();
+  /// Lays a kept picture over the frame, but for areas of whole cells drawn apart.
+  void Lay(const Kept& picture, const std::vector<Rect>& apart);
+  /// Sends the draws made of what was replayed to the GPU.
+  void Flush();
+  /// The glyphs added to the atlas since they were last sent. Nothing of the frame is drawn before all is
+  /// gathered, so sending them for each text stalls nothing.
   void SendNewGlyphs();
   void ApplyClip();
+  /// The scissor of a clip (none: -1), within an area of whole pixels when one is given.
+  void Scissor(int clip, const Rect* within);
   Rect ToPixels(const Rect& area) const;
 
   Graphics& graphics;
   Batch& batch;
+  Kept* kept = nullptr;
+  bool isDrawnStraight = false;
   std::vector<Rect> clips;
+  /// Of `clips`, in the list of clips the gathered quads point to.
+  std::vector<int> clipIndices;
   /// In pixels: a quad wholly outside the clip and the frame is left out, as the driver would set it up for
   /// nothing (a long list draws its rows out of view too).
   Rect visible;
