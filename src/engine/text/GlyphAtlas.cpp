@@ -54,6 +54,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Glyph(FontFace face, uint32_t glyph, float 
 }
 
 void GlyphAtlas::Clear() {
+  if (beforeClear) beforeClear();
   std::fill(pixels.pixels.begin(), pixels.pixels.end(), uint8_t{0});
   entries.clear();
   shelfX = shelfY = shelfHeight = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/base/Math.h"
@@ -52,6 +53,9 @@ class GlyphAtlas {
   const Entry& Glyph(FontFace face, uint32_t glyph, float pixelSize, int subpixel = 0);
   /// Empties the atlas and starts a new generation.
   void Clear();
+
+  /// Called just before the atlas is cleared, while it still holds the glyphs of the ending generation.
+  std::function<void()> beforeClear;
 
  private:
   /// A padded area for a bitmap of this size, or false when the atlas is full.

@@ -55,6 +55,8 @@ void TickTree(Widget& widget, float seconds) {
 Canvas::Canvas(int order)
     : View(order), root(node.AddChild<Widget>("canvas")), pictureKey(Painter::NewKey()) {}
 
+Canvas::~Canvas() { Painter::LetGo(pictureKey); }
+
 void Canvas::LayOutNow() {
   const Viewport& viewport = Device().viewport;
   root.Place(viewport.Canvas(), viewport.SafeArea());

@@ -11,6 +11,7 @@ class Canvas : public View {
   static constexpr int kDefaultOrder = 100;
 
   explicit Canvas(int order = kDefaultOrder);
+  ~Canvas() override;
 
   /// Fills the canvas; screens go below it.
   Widget& Root() { return root; }

@@ -95,6 +95,9 @@ constexpr float kMostChanged = 0.5f;
 /// A canvas of fewer quads than this keeps no picture.
 constexpr size_t kLeastKept = 64;
 
+/// Pictures kept for canvases to come.
+constexpr size_t kSparePictures = 2;
+
 /// The kept picture of a canvas that has not been drawn for this many frames is let go.
 constexpr uint64_t kKeptFrames = 60;
 
@@ -147,32 +150,30 @@ struct Painter::Item {
   DrawnPiece piece;
 };
 
-/// The picture a canvas keeps between frames, and the list of what it holds.
-struct Painter::Kept {
-  Kept() = default;
-  Kept(const Kept&) = delete;
-  Kept& operator=(const Kept&) = delete;
-  ~Kept() {
-    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-  }
-
-  /// Made for the frame's size, if it is not of that size yet.
-  void FitTo(Vec2 size) {
-    if (picture && size == pictureSize) return;
-    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
-    picture = std::make_unique<Texture>(static_cast<int>(size.x), static_cast<int>(size.y),
-                                        TextureOptions{.isNearest = true});
-    pictureSize = size;
+/// A picture to draw into and to lay over the frame.
+struct Painter::Target {
+  explicit Target(Vec2 size)
+      : texture(static_cast<int>(size.x), static_cast<int>(size.y), TextureOptions{.isNearest = true}),
+        size(size) {
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
   }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  ~Target() { glDeleteFramebuffers(1, &framebuffer); }
 
-  std::unique_ptr<Texture> picture;
+  Texture texture;
+  Vec2 size;
   GLuint framebuffer = 0;
-  Vec2 pictureSize{0};
+};
+
+/// The picture a canvas keeps between frames, and the list of what it holds.
+struct Painter::Kept {
+  std::unique_ptr<Target> picture;
   /// What the picture holds, when it holds anything.
   std::vector<DrawnPiece> held;
   bool holds = false;
@@ -316,6 +317,21 @@ struct Painter::Batch {
   std::vector<Vertex> recorded;
   std::vector<Rect> clipAreas;
   std::map<uint64_t, Kept> kept;
+  /// Pictures of canvases let go, for the next to keep one: a new canvas comes with every scene.
+  std::vector<std::unique_ptr<Target>> spare;
+
+  std::unique_ptr<Target> PictureOf(Vec2 size) {
+    std::erase_if(spare, [&](const auto& one) { return one->size != size; });
+    if (spare.empty()) return std::make_unique<Target>(size);
+    std::unique_ptr<Target> picture = std::move(spare.back());
+    spare.pop_back();
+    return picture;
+  }
+
+  void LetGo(std::map<uint64_t, Kept>::iterator one) {
+    if (one->second.picture && spare.size() < kSparePictures) spare.push_back(std::move(one->second.picture));
+    kept.erase(one);
+  }
   std::map<std::string, Loaded, std::less<>> pictures;
   std::unique_ptr<Texture> glyphs;
   /// Glyph textures of an atlas since cleared, with the frame they were let go in: what was gathered then
@@ -332,7 +348,23 @@ uint64_t Painter::NewKey() {
   return ++last;
 }
 
+namespace {
+
+/// The keys of canvases that are gone, their pictures let go by the next painter: a canvas may end where
+/// there is no GL context.
+std::vector<uint64_t>& KeysLetGo() {
+  static std::vector<uint64_t> keys;
+  return keys;
+}
+
+}  // namespace
+
+void Painter::LetGo(uint64_t keptAs) { KeysLetGo().push_back(keptAs); }
+
 Painter::Painter(Graphics& graphics, uint64_t keptAs) : graphics(graphics), batch(graphics.Cache<Batch>()) {
+  // Nothing of the frame is drawn before all is gathered: while it paints, the glyphs it added are sent
+  // before a later text fills the atlas and clears them away.
+  TheGlyphAtlas().beforeClear = [this] { SendNewGlyphs(); };
   const float scale = graphics.FrameViewport().PixelsPerUnit();
   mappings.push_back({Vec2(scale), -graphics.FrameViewport().Window().min * scale});
   batch.used = 0;
@@ -342,11 +374,18 @@ Painter::Painter(Graphics& graphics, uint64_t keptAs) : graphics(graphics), batc
   // What was gathered in a frame is drawn again into a kept picture at the start of the next.
   std::erase_if(batch.retiredGlyphs,
                 [&](const auto& retired) { return retired.second + 1 < graphics.frame; });
+  for (const uint64_t gone : KeysLetGo()) {
+    if (const auto found = batch.kept.find(gone); found != batch.kept.end()) batch.LetGo(found);
+  }
+  KeysLetGo().clear();
+  for (auto one = batch.kept.begin(); one != batch.kept.end();) {
+    const auto next = std::next(one);
+    if (one->second.lastFrame + kKeptFrames < graphics.frame && one->first != keptAs) batch.LetGo(one);
+    one = next;
+  }
   if (keptAs != 0) {
     kept = &batch.kept[keptAs];
     kept->lastFrame = graphics.frame;
-    std::erase_if(batch.kept,
-                  [&](const auto& one) { return one.second.lastFrame + kKeptFrames < graphics.frame; });
   }
   // Quads lie on the far plane: behind the 3D view's opaque meshes they are drawn only where none stands.
   if (graphics.isBehindScene) {
@@ -363,6 +402,7 @@ Painter::Painter(Graphics& graphics, uint64_t keptAs) : graphics(graphics), batc
 }
 
 Painter::~Painter() {
+  TheGlyphAtlas().beforeClear = nullptr;
   Finish();
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
@@ -516,9 +556,6 @@ void Painter::Text(const TextLayout& layout, Vec2 topLeft, float alpha) {
     batch.glyphsVersion = atlas.Version();
     batch.glyphsTop = atlas.OpenShelfTop();
   }
-  // Sent as they are gathered: the layout of a later text may fill the atlas and clear it, and with it the
-  // pixels of glyphs this frame added but had not sent.
-  SendNewGlyphs();
   for (const GlyphQuad& glyph : layout.glyphs) {
     const Rect placed{glyph.area.min + topLeft, glyph.area.max + topLeft};
     const Color tint = glyph.isColourBitmap ? Color(1, 1, 1, glyph.color.a) : glyph.color;
@@ -639,7 +676,7 @@ void Painter::Finish() {
   // A canvas of a few quads is drawn straight: keeping it would cost more than it saves.
   const bool mayKeep = !isDrawnStraight && batch.items.size() >= kLeastKept;
   std::optional<std::vector<Rect>> changed;
-  if (mayKeep && kept->holds && kept->pictureSize == size)
+  if (mayKeep && kept->holds && kept->picture->size == size)
     changed = ChangedAreas(kept->held, pieces, kMostAreas);
   std::vector<Rect> cover;
   if (changed) cover = CellsOf(*changed, kCell, size);
@@ -671,13 +708,14 @@ void Painter::BringUpToDate(Graphics& graphics, uint64_t keptAs) {
   Kept& kept = found->second;
   // A frame of another size is drawn straight, and the picture made anew once it stands still.
   if (kept.frameSize != graphics.FrameViewport().pixels) return kept.stale.clear();
-  kept.FitTo(kept.frameSize);
+  if (!kept.picture || kept.picture->size != kept.frameSize)
+    kept.picture = painter.batch.PictureOf(kept.frameSize);
   std::swap(kept.items, painter.batch.items);
   std::swap(kept.recorded, painter.batch.recorded);
   std::swap(kept.clipAreas, painter.batch.clipAreas);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, kept.picture->framebuffer);
   glDisable(GL_DEPTH_TEST);
   glClearColor(0, 0, 0, 0);
   for (const Rect& area : kept.stale) {
@@ -696,7 +734,7 @@ void Painter::BringUpToDate(Graphics& graphics, uint64_t keptAs) {
 void Painter::Lay(const Kept& picture, const std::vector<Rect>& apart) {
   // Over the frame where it holds anything but the cells drawn apart, behind the 3D view as the quads would
   // have been: each row of cells as runs of those that something was drawn in.
-  const Vec2 size = picture.pictureSize;
+  const Vec2 size = picture.picture->size;
   const int columns = static_cast<int>(std::ceil(size.x / kCell));
   const int rows = static_cast<int>(std::ceil(size.y / kCell));
   std::vector<uint8_t> used(static_cast<size_t>(columns * rows), 0);
@@ -713,7 +751,7 @@ void Painter::Lay(const Kept& picture, const std::vector<Rect>& apart) {
     if (!piece.pixels.IsEmpty()) mark(piece.pixels, 1);
   }
   for (const Rect& area : apart) mark(area, 0);
-  Draw& draw = batch.DrawFor(Group::Kept, picture.picture.get(), Rect{Vec2(0), size});
+  Draw& draw = batch.DrawFor(Group::Kept, &picture.picture->texture, Rect{Vec2(0), size});
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns;) {
       if (!used[static_cast<size_t>(row * columns + column)]) {
@@ -740,6 +778,7 @@ void Painter::Flush() {
       const Draw& draw = batch.draws[i];
       if ((draw.group == Group::Dots) != dots) continue;
       batch.vertices.insert(batch.vertices.end(), draw.vertices.begin(), draw.vertices.end());
+      if (draw.texture == batch.glyphs.get() && draw.texture) SendNewGlyphs();
     }
   }
   size_t quadCorners = 0;

@@ -78,6 +78,8 @@ class Painter {
   static void BringUpToDate(Graphics& graphics, uint64_t keptAs);
 
   static uint64_t NewKey();
+  /// The picture kept under a key is let go: its canvas is gone.
+  static void LetGo(uint64_t keptAs);
 
  private:
   struct Vertex;
@@ -86,6 +88,7 @@ class Painter {
   struct Batch;
   struct Loaded;
   struct Kept;
+  struct Target;
 
   Loaded& Load(const std::string& resource, Vec2 pixelSize);
   /// A quad in pixels; `local` are the shader's points of its corners.
@@ -104,8 +107,8 @@ class Painter {
   void Lay(const Kept& picture, const std::vector<Rect>& apart);
   /// Sends the draws made of what was replayed to the GPU.
   void Flush();
-  /// The glyphs added to the atlas since they were last sent. Nothing of the frame is drawn before all is
-  /// gathered, so sending them for each text stalls nothing.
+  /// The glyphs added to the atlas since they were last sent, at most once a draw: labels add glyphs as they
+  /// are laid out, and sending the atlas for each would take long.
   void SendNewGlyphs();
   void ApplyClip();
   /// The scissor of a clip (none: -1), within an area of whole pixels when one is given.
