@@ -136,7 +136,7 @@ TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder
 }
 
 // A canvas keeps its picture between frames, draws straight only the cells where it changed since, and brings
-// the picture up to that frame before the next: every frame looks as when drawn straight, over the planet,
+// the picture up to a change once it stands still: every frame looks as when drawn straight, over the planet,
 // with only a few quads sent where nothing changed.
 TEST_F(ShaderVariantsTest, AKeptCanvasLooksInEveryFrameAsDrawnStraight) {
   AddPlanet(SpawnView());
@@ -185,14 +185,15 @@ TEST_F(ShaderVariantsTest, AKeptCanvasLooksInEveryFrameAsDrawnStraight) {
   fade = 1;
   const Frame changed = kept();
   const Frame next = kept();
-  const Frame following = kept();
+  kept();
+  const Frame settled = kept();
   const Frame changedStraight = drawnStraight();
   EXPECT_GT(Differing(still.picture, changed.picture), 200) << "the text, the moved row and the faded-in row";
   EXPECT_EQ(Differing(changed.picture, changedStraight.picture), 0) << "show at once, as drawn straight";
   EXPECT_LT(changed.quads, changedStraight.quads) << "only where they changed is drawn straight";
   EXPECT_EQ(Differing(next.picture, changedStraight.picture), 0);
-  EXPECT_EQ(Differing(following.picture, changedStraight.picture), 0);
-  EXPECT_LT(following.quads * 4, changedStraight.quads) << "the picture was brought up to the change";
+  EXPECT_EQ(Differing(settled.picture, changedStraight.picture), 0);
+  EXPECT_LT(settled.quads * 4, changedStraight.quads) << "the picture was brought up to the change";
 
   all = Vec2(0, 7);
   EXPECT_EQ(Differing(kept().picture, drawnStraight().picture), 0) << "all of it moved";

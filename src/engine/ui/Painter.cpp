@@ -681,17 +681,22 @@ void Painter::Finish() {
   std::vector<Rect> cover;
   if (changed) cover = CellsOf(*changed, kCell, size);
   kept->stale.clear();
+  std::optional<std::vector<Rect>> sinceLast;
+  if (mayKeep && kept->frameSize == size) sinceLast = ChangedAreas(kept->pieces, pieces, kMostAreas);
   if (changed && AreaOf(cover) <= kMostChanged * frameArea) {
-    // The picture where it holds the frame, and the rest straight over it; the picture is brought up to
-    // this frame before the next is drawn.
+    // The picture where it holds the frame, and the rest straight over it. Where that stood still since the
+    // last frame, the picture is brought up to it before the next; what moves in every frame, as a button
+    // that pulses, is drawn straight until it stops.
     Lay(*kept, cover);
     for (const Rect& area : cover) Replay(&area);
-    kept->stale = std::move(cover);
+    for (const Rect& area : cover) {
+      if (sinceLast &&
+          std::ranges::none_of(*sinceLast, [&](const Rect& moved) { return Overlap(moved, area); }))
+        kept->stale.push_back(area);
+    }
   } else {
     Replay(nullptr);
-    // Drawn whole into the picture before the next frame when it stood still since the last.
-    std::optional<std::vector<Rect>> sinceLast;
-    if (mayKeep && kept->frameSize == size) sinceLast = ChangedAreas(kept->pieces, pieces, kMostAreas);
+    // Drawn whole into the picture before the next frame when it changed little since the last.
     if (sinceLast && AreaOf(*sinceLast) <= kMostChanged * frameArea) kept->stale = {{Vec2(0), size}};
   }
   std::swap(kept->items, batch.items);
