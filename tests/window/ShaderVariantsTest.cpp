@@ -197,6 +197,23 @@ TEST_F(ShaderVariantsTest, AKeptCanvasLooksInEveryFrameAsDrawnStraight) {
 
   all = Vec2(0, 7);
   EXPECT_EQ(Differing(kept().picture, drawnStraight().picture), 0) << "all of it moved";
+
+  // A row that moves from frame to frame beside a text that changes once: what moves is drawn straight until
+  // it stops, and only then is the picture brought up to all of it.
+  const auto state = [&](const char* text, Vec2 row) {
+    label.SetText(text);
+    moved = row;
+  };
+  state("Forty five", {12, 0});
+  const Bitmap textChanged = drawnStraight().picture;
+  state("Forty five", {18, 0});
+  const Bitmap rowMoved = drawnStraight().picture;
+  state("Forty four", {6, 0});
+  for (int i = 0; i < 4; ++i) kept();
+  state("Forty five", {12, 0});
+  EXPECT_EQ(Differing(kept().picture, textChanged), 0);
+  state("Forty five", {18, 0});
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Differing(kept().picture, rowMoved), 0) << "frame " << i;
 }
 
 // What lies wholly outside the clip is left out before the driver sees it, and draws nothing; what crosses

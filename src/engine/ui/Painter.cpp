@@ -684,16 +684,16 @@ void Painter::Finish() {
   std::optional<std::vector<Rect>> sinceLast;
   if (mayKeep && kept->frameSize == size) sinceLast = ChangedAreas(kept->pieces, pieces, kMostAreas);
   if (changed && AreaOf(cover) <= kMostChanged * frameArea) {
-    // The picture where it holds the frame, and the rest straight over it. Where that stood still since the
-    // last frame, the picture is brought up to it before the next; what moves in every frame, as a button
-    // that pulses, is drawn straight until it stops.
+    // The picture where it holds the frame, and the rest straight over it. When that stood still since the
+    // last frame, the picture is brought up to it, all of it, before the next (what the picture holds is
+    // then the last frame's list); while something in it moves in every frame, as a button that pulses, it
+    // is drawn straight.
     Lay(*kept, cover);
     for (const Rect& area : cover) Replay(&area);
-    for (const Rect& area : cover) {
-      if (sinceLast &&
-          std::ranges::none_of(*sinceLast, [&](const Rect& moved) { return Overlap(moved, area); }))
-        kept->stale.push_back(area);
-    }
+    const auto moved = [&](const Rect& area) {
+      return std::ranges::any_of(*sinceLast, [&](const Rect& one) { return Overlap(one, area); });
+    };
+    if (sinceLast && std::ranges::none_of(cover, moved)) kept->stale = std::move(cover);
   } else {
     Replay(nullptr);
     // Drawn whole into the picture before the next frame when it changed little since the last.
