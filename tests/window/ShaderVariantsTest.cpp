@@ -12,7 +12,33 @@
 namespace engine {
 namespace {
 
-using ShaderVariantsTest = testing_support::OffscreenTest;
+/// Paints whatever a test gives it.
+class Painted : public Widget {
+ public:
+  std::function<void(Painter&)> paint;
+
+ protected:
+  void Paint(Painter& painter, float) override { paint(painter); }
+};
+
+class ShaderVariantsTest : public testing_support::OffscreenTest {
+ protected:
+  /// A canvas with a widget painted by the test and, over it, a label at a place.
+  struct Screen {
+    Painted& widget;
+    Label& label;
+  };
+
+  Screen SpawnScreen(Vec2 labelAt) {
+    auto& canvas = Spawn<Canvas>();
+    auto& widget = canvas.Root().AddChild<Painted>();
+    auto& label = canvas.Root().AddChild<Label>("label");
+    label.Pin(Vec2(0), labelAt, {260, 40});
+    label.pivot = Vec2(0);
+    label.SetText("Forty two");
+    return {widget, label};
+  }
+};
 
 /// Pixels whose colours differ by more than a little.
 int Differing(const Bitmap& a, const Bitmap& b) { return testing_support::PixelsApart(a, b, 2); }
@@ -28,15 +54,6 @@ TEST_F(ShaderVariantsTest, AnEffectThatStartsOrEndsIsDrawnInThatFrame) {
   renderer.materials[0].Float("Event7_Effect") = 0;
   EXPECT_EQ(Differing(without, Drawn()), 0) << "and is gone in the frame it ends";
 }
-
-/// Paints whatever a test gives it.
-class Painted : public Widget {
- public:
-  std::function<void(Painter&)> paint;
-
- protected:
-  void Paint(Painter& painter, float) override { paint(painter); }
-};
 
 // Panels, shadows and rings drawn together, each split into its plain inside and its rims, look the same
 // as each drawn alone.
@@ -79,12 +96,7 @@ TEST_F(ShaderVariantsTest, KindsDrawnTogetherLookAsEachDrawnAlone) {
 // and text looks as when every quad is drawn by itself in the order it came; and a text that changes, a
 // panel that moves and one whose fade has ended are drawn so in the very next frame.
 TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder) {
-  auto& canvas = Spawn<Canvas>();
-  auto& widget = canvas.Root().AddChild<Painted>();
-  auto& label = canvas.Root().AddChild<Label>("label");
-  label.Pin(Vec2(0), {60, 330}, {260, 40});
-  label.pivot = Vec2(0);
-  label.SetText("Forty two");
+  auto [widget, label] = SpawnScreen({60, 330});
   bool inTurn = false;
   Vec2 moved(0);
   float fade = 0.5f;
@@ -140,12 +152,7 @@ TEST_F(ShaderVariantsTest, QuadsGatheredIntoDrawsLookAsDrawnOneByOneInTheirOrder
 // with only a few quads sent where nothing changed.
 TEST_F(ShaderVariantsTest, AKeptCanvasLooksInEveryFrameAsDrawnStraight) {
   AddPlanet(SpawnView());
-  auto& canvas = Spawn<Canvas>();
-  auto& widget = canvas.Root().AddChild<Painted>();
-  auto& label = canvas.Root().AddChild<Label>("label");
-  label.Pin(Vec2(0), {60, 20}, {260, 40});
-  label.pivot = Vec2(0);
-  label.SetText("Forty two");
+  auto [widget, label] = SpawnScreen({60, 20});
   bool straight = false;
   Vec2 moved(0);
   Vec2 all(0);
