@@ -173,6 +173,7 @@ void BM_FrameSpreadOpeningEachTab(benchmark::State& state) {
   for (auto _ : state) {
     GameScene& game = FreshScene();
     game.Game().Wait(3);
+    for (int i = 0; i < kWarmUpFrames; ++i) game.Frame(true);
     for (const char* tab :
          {"ButtonEvents", "ButtonModeDestroyer", "ButtonStorage", "ButtonAchievement", "ButtonShop"}) {
       const std::string name = std::string("ScreenBottomBar/") + tab;
