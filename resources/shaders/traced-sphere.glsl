@@ -7,11 +7,14 @@
 // `model` places the unit sphere, scaled alike on every axis. The vertex stage is wholly this one's.
 
 #ifdef VERTEX
-// The disc's corner for a corner of the unit disc mesh: in the plane where the outline touches the sphere,
-// as large as the outline.
-vec3 TracedDiscCorner(vec3 corner, mat4 model, vec3 cameraPosition) {
-  vec3 centre = model[3].xyz;
-  float radius = length(model[0].xyz);
+// An opaque sphere drawn before about the same centre, smaller, as world centre and radius (a radius of 0:
+// none). The far side is drawn on a disc with a hole, whose inner corners (z = 1) lie on this sphere's
+// outline, as it hides everything within.
+uniform vec4 hidingSphere;
+
+// The disc's corner for a corner of the unit disc mesh: in the plane where the outline of the sphere about
+// `centre` touches it, as large as the outline.
+vec3 TracedDiscCorner(vec2 corner, vec3 centre, float radius, vec3 cameraPosition) {
   vec3 toEye = cameraPosition - centre;
   float distance = length(toEye);
   vec3 w = toEye / distance;
@@ -24,7 +27,8 @@ vec3 TracedDiscCorner(vec3 corner, mat4 model, vec3 cameraPosition) {
 out vec3 discPoint;
 
 void main() {
-  discPoint = TracedDiscCorner(position, model, cameraPosition);
+  discPoint = position.z > 0.5 ? TracedDiscCorner(position.xy, hidingSphere.xyz, hidingSphere.w, cameraPosition)
+                               : TracedDiscCorner(position.xy, model[3].xyz, length(model[0].xyz), cameraPosition);
   gl_Position = viewProjection * vec4(discPoint, 1.0);
 }
 #endif

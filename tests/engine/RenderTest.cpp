@@ -81,6 +81,39 @@ TEST(Mesh, ADiscsSidesTouchTheCircleFromOutside) {
   }
 }
 
+// The disc with a hole covers, once and facing the same way, the ring between its outer polygon, outside the
+// unit circle, and its inner corners, inside it.
+TEST(Mesh, AHoledDiscCoversTheRingBetweenItsPolygonsOnce) {
+  const auto holed = engine::MeshData::HoledDisc(12);
+  ASSERT_EQ(holed.vertices.size(), 24u);
+  const auto area = [](engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    return ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  };
+  float covered = 0;
+  for (size_t i = 0; i < holed.indices.size(); i += 3) {
+    const engine::Vec2 a(holed.vertices[holed.indices[i]].position);
+    const engine::Vec2 b(holed.vertices[holed.indices[i + 1]].position);
+    const engine::Vec2 c(holed.vertices[holed.indices[i + 2]].position);
+    EXPECT_GT(area(a, b, c), 0) << "triangle " << i / 3;
+    covered += area(a, b, c);
+  }
+  float outer = 0;
+  float inner = 0;
+  for (size_t i = 0; i < 12; ++i) {
+    const engine::Vec3 a = holed.vertices[i].position;
+    const engine::Vec3 b = holed.vertices[(i + 1) % 12].position;
+    const engine::Vec3 in = holed.vertices[12 + i].position;
+    EXPECT_EQ(a.z, 0);
+    EXPECT_EQ(in.z, 1);
+    EXPECT_LT(glm::length(engine::Vec2(in)), 1);
+    EXPECT_NEAR(glm::length(engine::Vec2(a + b) * 0.5f), 1, 1e-5f) << "the middle of side " << i;
+    outer += area(engine::Vec2(0), engine::Vec2(a), engine::Vec2(b));
+    inner +=
+        area(engine::Vec2(0), engine::Vec2(in), engine::Vec2(holed.vertices[12 + (i + 1) % 12].position));
+  }
+  EXPECT_NEAR(covered, outer - inner, 1e-4f);
+}
+
 TEST(Material, AnInstanceKeepsTheValuesAndIsFoundByTheSharedName) {
   engine::Material shared("PlanetMaterial", "planet");
   shared.Float("Earth_Clearness") = 2;

@@ -13,6 +13,16 @@ using TracedSphereTest = testing_support::OffscreenTest;
 
 int Brightest(const uint8_t* pixel) { return std::max({pixel[0], pixel[1], pixel[2]}); }
 
+/// The shield's bubble seen through, drawn after the planet.
+Node& AddBubble(SceneView& view) {
+  Material material("Shield", "shield");
+  material.blending = Blending::Translucent;
+  material.Colour("shieldColour") = Color(0.38f, 0.78f, 1, 1);
+  auto& bubble = view.node.AddChild();
+  bubble.Add<MeshRenderer>(MeshShape::Sphere, material).queue = 10;
+  return bubble;
+}
+
 // The planet traced covers the pixels its full mesh covers, but for a pixel here and there on the outline,
 // looks the same inside, and hides what is behind it but not what is in front.
 TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
@@ -71,11 +81,7 @@ TEST_F(TracedSphereTest, ATracedPlanetLooksAsItsMeshAndHidesWhatIsBehindIt) {
 TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
   auto& view = SpawnView();
   AddPlanet(view);
-  Material material("Shield", "shield");
-  material.blending = Blending::Translucent;
-  material.Colour("shieldColour") = Color(0.38f, 0.78f, 1, 1);
-  auto& bubble = view.node.AddChild();
-  bubble.Add<MeshRenderer>(MeshShape::Sphere, material).queue = 10;
+  Node& bubble = AddBubble(view);
   bubble.scale = Vec3(1.3f);
   bubble.rotation = FromEuler({10, 60, 0});
   const Bitmap traced = Drawn();
@@ -88,6 +94,40 @@ TEST_F(TracedSphereTest, ATracedBubbleShowsBothSidesAsItsMeshDoes) {
   ASSERT_GT(shown, 20000);
   EXPECT_LT(testing_support::PixelsApart(traced, meshed, 4), shown / 200) << "of " << shown;
   EXPECT_GT(testing_support::PixelsApart(traced, meshed, 0), 0) << "traced, it is not drawn by its mesh";
+}
+
+// About a planet, the bubble's far side is drawn only outside the planet's outline: the picture is the one
+// drawn with the whole of it, where the planet hid the rest. Moved off the planet's centre by a hair, the
+// bubble is drawn whole; its outer rim, which the move shifts, is left out of the comparison.
+TEST_F(TracedSphereTest, ABubbleAboutAPlanetLooksAsDrawnWhole) {
+  auto& view = SpawnView();
+  AddPlanet(view);
+  Node& bubble = AddBubble(view);
+  bubble.rotation = FromEuler({10, 60, 0});
+  const auto pixelOf = [&](Vec3 world) { return host.viewport.ToPixels(view.ToCanvas(world)); };
+  const Vec2 centre = pixelOf(Vec3(0));
+  const float planetRadius = glm::length(pixelOf({1, 0, 0}) - centre);
+  ASSERT_GT(planetRadius, 50);
+  for (const float size : {1.1f, 1.17f, 1.6f}) {
+    bubble.scale = Vec3(size);
+    bubble.position = Vec3(0);
+    const Bitmap holed = Drawn();
+    bubble.position = {0, 3e-4f * size, 0};
+    const Bitmap whole = Drawn();
+    int compared = 0;
+    int apart = 0;
+    for (int y = 0; y < holed.height; ++y) {
+      for (int x = 0; x < holed.width; ++x) {
+        if (glm::length(Vec2(x, y) - centre) > planetRadius * (1 + size) / 2) continue;
+        ++compared;
+        const uint8_t* a = holed.At(x, y);
+        const uint8_t* b = whole.At(x, y);
+        apart += std::abs(a[0] - b[0]) > 2 || std::abs(a[1] - b[1]) > 2 || std::abs(a[2] - b[2]) > 2;
+      }
+    }
+    ASSERT_GT(compared, 50000);
+    EXPECT_EQ(apart, 0) << "a bubble of " << size << ", of " << compared << " pixels";
+  }
 }
 
 // The gun's round parts, a lit one and a glowing one seen through, traced large and small, look as their

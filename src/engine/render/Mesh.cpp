@@ -57,6 +57,28 @@ MeshData MeshData::Disc(int segments) {
   return mesh;
 }
 
+MeshData MeshData::HoledDisc(int segments) {
+  // Its corners' share of the circle's radius: what they stand for is surely within the circle they lie on,
+  // whatever the rounding of the pixels along it.
+  constexpr float kHole = 0.998f;
+  MeshData mesh;
+  const float pi = glm::pi<float>();
+  const float corner = 1 / std::cos(pi / static_cast<float>(segments));
+  for (const float inner : {0.0f, 1.0f}) {
+    for (int i = 0; i < segments; ++i) {
+      const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(segments);
+      const Vec2 at(std::cos(angle), std::sin(angle));
+      mesh.vertices.push_back({Vec3(at * (inner > 0 ? kHole : corner), inner), kForward, (at + 1.0f) * 0.5f});
+    }
+  }
+  const auto count = static_cast<uint32_t>(segments);
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t next = (i + 1) % count;
+    mesh.indices.insert(mesh.indices.end(), {i, next, count + i, count + i, next, count + next});
+  }
+  return mesh;
+}
+
 MeshData MeshData::Quad() {
   MeshData mesh;
   for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {

@@ -32,6 +32,10 @@ struct MeshData {
   /// A regular polygon of `segments` sides round the origin in the plane z = 0, facing +z, its sides
   /// touching the circle of radius 1.
   static MeshData Disc(int segments);
+  /// The same polygon with a hole: a ring of quads from its corners (z = 0) in to the corners of a polygon
+  /// of `segments` sides a hair inside the unit circle (z = 1), which stand for the points of another
+  /// circle in the shader that draws it.
+  static MeshData HoledDisc(int segments);
   /// A square of side 2 in the plane z = 0, facing +z.
   static MeshData Quad();
   /// A cube of side 2 about the origin, with a flat normal on each face.

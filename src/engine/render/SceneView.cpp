@@ -102,6 +102,10 @@ struct RenderCache {
     if (!disc) disc = std::make_unique<GpuMesh>(MeshData::Disc(kDiscSegments));
     return *disc;
   }
+  const GpuMesh& HoledDisc() {
+    if (!holedDisc) holedDisc = std::make_unique<GpuMesh>(MeshData::HoledDisc(kDiscSegments));
+    return *holedDisc;
+  }
   /// A sphere with as many rings as it needs at that size on screen.
   const GpuMesh& SphereOf(float pixelRadius) {
     const int rings = MeshData::SphereRingsFor(pixelRadius);
@@ -179,6 +183,7 @@ struct RenderCache {
   std::map<std::string, std::vector<std::string>, std::less<>> switches;
   std::map<std::string, bool, std::less<>> tracing;
   std::unique_ptr<GpuMesh> disc;
+  std::unique_ptr<GpuMesh> holedDisc;
   struct LastSet {
     std::set<std::string> floats;
     std::set<std::string> colours;
@@ -237,6 +242,17 @@ bool CanTrace(const Mat4& model, Vec3 cameraPosition) {
   return isRound && glm::length(cameraPosition - Vec3(model[3])) > x * 1.01f;
 }
 
+/// Of opaque spheres (world centre and radius), one about the same centre as the sphere under `model` and
+/// smaller: wherever it is drawn, it hides the sphere's far side. None: a radius of 0.
+Vec4 HidingSphere(const std::vector<Vec4>& opaqueSpheres, const Mat4& model) {
+  const Vec3 centre(model[3]);
+  const float radius = glm::length(Vec3(model[0]));
+  for (const Vec4& opaque : opaqueSpheres) {
+    if (glm::length(Vec3(opaque) - centre) <= 1e-4f * radius && opaque.w < radius) return opaque;
+  }
+  return Vec4(0);
+}
+
 }  // namespace
 
 SceneView* SceneView::Topmost() {
@@ -278,6 +294,7 @@ void SceneView::DrawItems(Graphics& graphics, Part part) {
     return a.renderer->queue < b.renderer->queue;
   });
 
+  if (part != Part::SeenThrough) opaqueSpheres.clear();
   auto& cache = graphics.Cache<RenderCache>();
   const Viewport& viewport = graphics.FrameViewport();
   const Mat4 projection = camera.Projection(viewport);
@@ -323,11 +340,15 @@ void SceneView::DrawItems(Graphics& graphics, Part part) {
       const auto rings = static_cast<float>(
           MeshData::SphereRingsFor(PixelRadius(model, viewProjection, projection[1][1], viewport)));
       shader.Set("sphereGrid", Vec2(rings, 2 * rings));
-      // Seen through, both sides show: each in a pass of its own, the far one first.
-      const int sides = material.blending == Blending::Opaque ? 1 : 2;
-      for (int side = 0; side < sides; ++side) {
+      const bool isOpaque = material.blending == Blending::Opaque;
+      if (isOpaque) opaqueSpheres.emplace_back(Vec3(model[3]), glm::length(Vec3(model[0])));
+      // Seen through, both sides show: each in a pass of its own, the far one first. Around an opaque
+      // sphere drawn before, the far side is drawn only outside it, where it can show.
+      const Vec4 hiding = isOpaque ? Vec4(0) : HidingSphere(opaqueSpheres, model);
+      shader.Set("hidingSphere", hiding);
+      for (int side = 0; side < (isOpaque ? 1 : 2); ++side) {
         shader.Set("tracedLayer", static_cast<float>(side));
-        cache.Disc().Draw();
+        (side == 0 && hiding.w > 0 ? cache.HoledDisc() : cache.Disc()).Draw();
         ++graphics.drawCalls;
       }
     } else if (isSphere) {

@@ -2,6 +2,8 @@
 // the canvas, and hands presses on a touch sphere to it.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/View.h"
@@ -47,6 +49,9 @@ class SceneView : public View {
   void DrawItems(Graphics& graphics, Part part);
 
   bool isOpaqueDrawn = false;
+  /// The opaque spheres traced in this frame, as world centre and radius: a sphere seen through that holds
+  /// one, or lies inside one, shades none of its far side behind it.
+  std::vector<Vec4> opaqueSpheres;
 };
 
 }  // namespace engine
