@@ -91,6 +91,24 @@ TEST_F(ShaderVariantsTest, KindsDrawnTogetherLookAsEachDrawnAlone) {
   EXPECT_GT(faceAlone.At(140, 100)[0], 60) << "the panel is drawn";
 }
 
+// The inside of a panel opaque throughout is drawn without blending, and covers what lies below as when
+// blended (the same panel a hair see-through is); one half see-through shows what lies below.
+TEST_F(ShaderVariantsTest, AnOpaqueInsideCoversWhatLiesBelowAsWhenBlended) {
+  auto& widget = Spawn<Canvas>().Root().AddChild<Painted>();
+  const auto over = [&](float alpha) {
+    widget.paint = [alpha](Painter& painter) {
+      painter.Panel(Rect::At({20, 20}, {400, 300}), {{1, 0, 0, 1}, {1, 0, 0, 1}}, 1);
+      painter.Panel(Rect::At({60, 60}, {300, 200}), {{0.1f, 0.5f, 0.3f, alpha}, {0.3f, 0.2f, 0.6f, alpha}},
+                    1);
+    };
+    return Drawn();
+  };
+  const Bitmap opaque = over(1);
+  EXPECT_EQ(testing_support::PixelsApart(opaque, over(0.999f), 1), 0);
+  EXPECT_LT(opaque.At(200, 160)[0], 80) << "nothing of the red below shows";
+  EXPECT_GT(over(0.5f).At(200, 160)[0], 120) << "the red shows through a half see-through one";
+}
+
 // The painter gathers quads into a draw for each variant and picture, past the draws between them that
 // nothing they overlap is in. Painted so, a screen's worth of overlapping panels, shadows, rings, pictures
 // and text looks as when every quad is drawn by itself in the order it came; and a text that changes, a

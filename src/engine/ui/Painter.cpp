@@ -30,14 +30,17 @@ constexpr float kFill = 4;
 
 /// The quads that one variant of the shader draws; a draw holds quads of one group. Dots are small square
 /// panels and shadows sent as points: the driver sets up one vertex and one primitive for each rather than
-/// four and two, and the sky is hundreds of stars.
-enum class Group { Fill, Shape, Picture, Dots, Kept };
+/// four and two, and the sky is hundreds of stars. Solid fills are the insides whose gradient is opaque
+/// throughout: drawn without blending, they cover what lies below as they would blended, and the driver
+/// need not read it.
+enum class Group { Fill, Solid, Shape, Picture, Dots, Kept };
 
 /// The shader's switches for each group: the inside of a panel or shadow, where a pixel is only its
 /// gradient; the rims of panels and shadows, and rings; and what samples a picture.
 std::vector<std::string> SwitchesOf(Group group) {
   switch (group) {
-    case Group::Fill: return {"WITH_FILL"};
+    case Group::Fill:
+    case Group::Solid: return {"WITH_FILL"};
     case Group::Shape: return {"WITH_PANEL", "WITH_SHADOW", "WITH_RING"};
     case Group::Picture: return {"WITH_TEXTURE"};
     case Group::Dots: return {"WITH_PANEL", "WITH_SHADOW", "AS_POINTS"};
@@ -253,7 +256,7 @@ struct Painter::Batch {
 
   /// The variant of the shader that draws a group, made on first use.
   Shader& ShaderFor(Group group) {
-    std::unique_ptr<Shader>& slot = shaders[group];
+    std::unique_ptr<Shader>& slot = shaders[group == Group::Solid ? Group::Fill : group];
     if (!slot) slot = std::make_unique<Shader>("ui", SwitchesOf(group));
     return *slot;
   }
@@ -273,7 +276,7 @@ struct Painter::Batch {
       if (draws[i].group == group && draws[i].texture == texture) return draws[i];
     }
     // The rims' variant draws a small fill too, at the cost of a few sums: better than a draw of its own.
-    if (group == Group::Fill && Area(area) < kSmallFill) {
+    if ((group == Group::Fill || group == Group::Solid) && Area(area) < kSmallFill) {
       for (size_t i = used; i-- > first;) {
         if (draws[i].group == Group::Shape) return draws[i];
       }
@@ -426,7 +429,8 @@ void Painter::PopScale() { mappings.pop_back(); }
 void Painter::Emit(const Rect& pixels, Vec4 shape, Color a, Color b, Color edge, Vec4 extra,
                    const Rect& local) {
   if (!Overlap(pixels, visible)) return;
-  const Group group = GroupOf(extra.x);
+  Group group = GroupOf(extra.x);
+  if (group == Group::Fill && a.a >= 1 && b.a >= 1) group = Group::Solid;
   if (group == Group::Shape && extra.x != kRing && IsDot(pixels, local, batch.largestDot)) {
     // One corner: the centre, with the half side in local points.
     const Vertex dot{pixels.Center(), local.max, shape, a, b, edge, extra};
@@ -805,6 +809,11 @@ void Painter::Flush() {
     if (draw.group == Group::Picture || draw.group == Group::Kept) {
       shader.Set("uTexture", 0);
       draw.texture->Bind(0);
+    }
+    if (draw.group == Group::Solid) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
     }
     if (draw.group == Group::Dots) {
       const size_t dots = draw.vertices.size();
