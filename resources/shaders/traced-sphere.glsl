@@ -8,8 +8,8 @@
 
 #ifdef VERTEX
 // An opaque sphere drawn before about the same centre, smaller, as world centre and radius (a radius of 0:
-// none). The far side is drawn on a disc with a hole, whose inner corners (z = 1) lie on this sphere's
-// outline, as it hides everything within.
+// none). The far side is drawn on a disc with a hole whose corners (z = 1) lie on this sphere's outline,
+// scaled a hair inside by the mesh, as it hides everything within.
 uniform vec4 hidingSphere;
 
 // The disc's corner for a corner of the unit disc mesh: in the plane where the outline of the sphere about

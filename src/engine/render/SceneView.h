@@ -49,8 +49,8 @@ class SceneView : public View {
   void DrawItems(Graphics& graphics, Part part);
 
   bool isOpaqueDrawn = false;
-  /// The opaque spheres traced in this frame, as world centre and radius: a sphere seen through that holds
-  /// one, or lies inside one, shades none of its far side behind it.
+  /// The opaque spheres traced in this frame, as world centre and radius: a sphere seen through about the
+  /// same centre as one, and larger, shades none of its far side behind it.
   std::vector<Vec4> opaqueSpheres;
 };
 
