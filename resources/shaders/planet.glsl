@@ -98,8 +98,9 @@ void main() {
   // for its pixels, even where the next pixel is past the outline or across the date line.
   vec2 mapDx = MapOnFacet(hit, model, discPoint + dFdx(discPoint) - cameraPosition) - mapPoint;
   vec2 mapDy = MapOnFacet(hit, model, discPoint + dFdy(discPoint) - cameraPosition) - mapPoint;
-  if (hit.missed) discard;
-  gl_FragDepth = DepthOf(viewProjection, worldPosition);
+  float depth = DepthOf(viewProjection, worldPosition);
+  if (hit.missed || depth >= 1.0) discard;
+  gl_FragDepth = depth;
 #endif
   vec3 n = normalize(worldNormal);
   vec3 toEye = normalize(cameraPosition - worldPosition);

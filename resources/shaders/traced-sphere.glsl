@@ -124,9 +124,10 @@ float DepthOf(mat4 viewProjection, vec3 world) {
 // takes; a pixel whose ray misses it is left out. For a shader that reads no steps from pixel to pixel.
 SphereHit TracedPixel(bool far, out vec3 worldPosition) {
   SphereHit hit = TraceSphere(model, cameraPosition, discPoint, far);
-  if (hit.missed) discard;
   worldPosition = (model * vec4(hit.local, 1.0)).xyz;
-  gl_FragDepth = DepthOf(viewProjection, worldPosition);
+  float depth = DepthOf(viewProjection, worldPosition);
+  if (hit.missed || depth >= 1.0) discard;
+  gl_FragDepth = depth;
   return hit;
 }
 #endif
