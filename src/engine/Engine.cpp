@@ -65,14 +65,19 @@ void Engine::Draw(Graphics& graphics) {
   graphics.Clear();
   // The opaque meshes of the 3D view go first: they are the costliest pixels of a frame, and the driver
   // shades them while the rest is set up. The views below it then draw only where nothing opaque stands,
-  // behind it in depth, so the picture is the one drawn from the bottom up.
+  // behind it in depth, so the picture is the one drawn from the bottom up. Below the meshes, the lowest
+  // view's backdrop: what the driver's threads shade beside the planet's tiles, they need not after them.
   SceneView* scene = SceneView::Topmost();
+  View* bottom = views.empty() || (scene && views.front()->order >= scene->order) ? nullptr : views.front();
+  if (bottom && bottom->HasBackdrop(graphics)) bottom->DrawBackdrop(graphics);
   if (scene) scene->DrawOpaque(graphics);
   for (View* view : views) {
     graphics.isBehindScene = scene && view->order < scene->order;
+    graphics.isAtBottom = view == bottom;
     view->Draw(graphics);
   }
   graphics.isBehindScene = false;
+  graphics.isAtBottom = false;
 }
 
 std::vector<View*> Engine::ActiveViews() {

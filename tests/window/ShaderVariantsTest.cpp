@@ -109,6 +109,52 @@ TEST_F(ShaderVariantsTest, AnOpaqueInsideCoversWhatLiesBelowAsWhenBlended) {
   EXPECT_GT(over(0.5f).At(200, 160)[0], 120) << "the red shows through a half see-through one";
 }
 
+// The lowest canvas, below the 3D view, draws what began its last two frames alike (deep space) first of
+// all, under the planet, and leaves it out as it paints: every frame looks as drawn from the bottom up, also
+// when what it begins with changes and when it is gone.
+TEST_F(ShaderVariantsTest, ABackdropDrawnFirstLeavesEveryFrameAsDrawnFromTheBottomUp) {
+  AddPlanet(SpawnView());
+  auto& widget = Spawn<Canvas>(SceneView::kDefaultOrder - 10).Root().AddChild<Painted>();
+  int twinkle = 0;
+  Color deep(0.02f, 0.04f, 0.10f, 1);
+  bool hasDeep = true;
+  bool straight = false;
+  widget.paint = [&](Painter& painter) {
+    if (straight) painter.DrawApart();
+    if (hasDeep) painter.Panel(widget.Area(), {deep, {0.05f, 0.12f, 0.26f, 1}}, 1);
+    for (int i = 0; i < 30; ++i) {
+      const Vec2 at(12 + 23.f * static_cast<float>(i % 15), 30 + 41.f * static_cast<float>(i));
+      painter.Panel(Rect::At(at, {4, 4}),
+                    {{1, 1, 0.9f, 0.4f + 0.02f * static_cast<float>((twinkle + i) % 20)}}, 1);
+    }
+  };
+  std::vector<std::string> passes;
+  window.Drawing().onPass = [&](std::string_view pass) { passes.emplace_back(pass); };
+  const auto drewBackdrop = [&] { return std::ranges::find(passes, "backdrop") != passes.end(); };
+  // Each frame's state: stars that twinkle in every frame, deep space that changes colour, and then is gone.
+  const auto state = [&](int frame) {
+    twinkle = frame;
+    deep = frame < 5 ? Color(0.02f, 0.04f, 0.10f, 1) : Color(0.10f, 0.02f, 0.06f, 1);
+    hasDeep = frame < 8;
+  };
+  constexpr int kFrames = 10;
+  std::vector<Bitmap> drawnStraight;
+  straight = true;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    state(frame);
+    drawnStraight.push_back(Drawn());
+  }
+  straight = false;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    state(frame);
+    passes.clear();
+    EXPECT_EQ(Differing(Drawn(), drawnStraight[frame]), 0) << "frame " << frame;
+    const bool backdropStands = (frame >= 2 && frame <= 5) || frame == 7 || frame == 8;
+    EXPECT_EQ(drewBackdrop(), backdropStands) << "frame " << frame;
+  }
+  EXPECT_GT(Differing(drawnStraight[4], drawnStraight[5]), 10000) << "deep space changed colour";
+}
+
 // The painter gathers quads into a draw for each variant and picture, past the draws between them that
 // nothing they overlap is in. Painted so, a screen's worth of overlapping panels, shadows, rings, pictures
 // and text looks as when every quad is drawn by itself in the order it came; and a text that changes, a

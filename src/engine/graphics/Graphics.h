@@ -41,6 +41,8 @@ class Graphics {
   /// While a view below the 3D view draws: its opaque meshes are drawn already, and a canvas is drawn
   /// behind them, tested against their depth.
   bool isBehindScene = false;
+  /// While the lowest view draws, when nothing of the 3D view but its opaque meshes lies below it.
+  bool isAtBottom = false;
 
   /// Hands what is drawn so far on to be shaded while the rest of the frame is set up, the first time it is
   /// called in a frame. A software driver shades nothing until the frame is presented or this is called,

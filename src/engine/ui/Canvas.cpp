@@ -69,6 +69,10 @@ Widget* Canvas::WidgetAt(Vec2 point) {
 
 void Canvas::Prepare(Graphics& graphics) { Painter::BringUpToDate(graphics, pictureKey); }
 
+bool Canvas::HasBackdrop(Graphics& graphics) { return Painter::HoldsBackdrop(graphics, pictureKey); }
+
+void Canvas::DrawBackdrop(Graphics& graphics) { Painter::DrawBackdrop(graphics, pictureKey); }
+
 void Canvas::Draw(Graphics& graphics) {
   LayOutNow();
   {

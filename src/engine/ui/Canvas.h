@@ -22,6 +22,8 @@ class Canvas : public View {
 
   /// Brings the picture the canvas keeps up to the last frame.
   void Prepare(Graphics& graphics) override;
+  bool HasBackdrop(Graphics& graphics) override;
+  void DrawBackdrop(Graphics& graphics) override;
   void Draw(Graphics& graphics) override;
   PointerTarget* Pick(Vec2 point) override;
   void OnWheel(Vec2 point, float notches) override;

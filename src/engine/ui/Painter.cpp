@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -101,6 +102,10 @@ constexpr size_t kLeastKept = 64;
 /// Pictures kept for canvases to come.
 constexpr size_t kSparePictures = 2;
 
+/// A backdrop is kept only where its opaque insides cover at least this share of the frame: it is shaded
+/// under the opaque meshes too.
+constexpr float kLeastBackdrop = 0.5f;
+
 /// The kept picture of a canvas that has not been drawn for this many frames is let go.
 constexpr uint64_t kKeptFrames = 60;
 
@@ -174,6 +179,21 @@ struct Painter::Target {
   GLuint framebuffer = 0;
 };
 
+/// The quads the lowest canvas began its last frames with, while they stood still.
+struct Painter::Backdrop {
+  /// Their hashes, and the quads as gathered, with the corners and clips of the frame they came from.
+  std::vector<uint64_t> hashes;
+  std::vector<Item> items;
+  std::vector<Vertex> recorded;
+  std::vector<Rect> clipAreas;
+  /// The hashes of the quads of the last frame up to any drawn apart, in a frame of that size.
+  std::vector<uint64_t> last;
+  Vec2 frameSize{0};
+  /// The last frame in which the canvas was the lowest view, and the frame the backdrop was drawn in.
+  uint64_t lastFrame = 0;
+  uint64_t drawnInFrame = 0;
+};
+
 /// The picture a canvas keeps between frames, and the list of what it holds.
 struct Painter::Kept {
   std::unique_ptr<Target> picture;
@@ -188,6 +208,7 @@ struct Painter::Kept {
   Vec2 frameSize{0};
   std::vector<Rect> stale;
   uint64_t lastFrame = 0;
+  Backdrop backdrop;
 };
 
 /// Quads of one group and picture, drawn in the order they came. The rectangles they cover, in pixels,
@@ -672,13 +693,16 @@ void Painter::DrawApart() {
 
 void Painter::Finish() {
   if (!kept) return Replay(nullptr);
+  // Over its backdrop the lowest canvas draws a few small quads: cheaper shaded than laid from a picture,
+  // which would cover most of the frame once more.
+  const bool isOverBackdrop = graphics.isAtBottom && KeepBackdrop();
   const Vec2 size = graphics.FrameViewport().pixels;
   const float frameArea = size.x * size.y;
   std::vector<DrawnPiece> pieces;
   pieces.reserve(batch.items.size());
   for (const Item& item : batch.items) pieces.push_back(item.piece);
   // A canvas of a few quads is drawn straight: keeping it would cost more than it saves.
-  const bool mayKeep = !isDrawnStraight && batch.items.size() >= kLeastKept;
+  const bool mayKeep = !isDrawnStraight && !isOverBackdrop && batch.items.size() >= kLeastKept;
   std::optional<std::vector<Rect>> changed;
   if (mayKeep && kept->holds && kept->picture->size == size)
     changed = ChangedAreas(kept->held, pieces, kMostAreas);
@@ -708,6 +732,83 @@ void Painter::Finish() {
   std::swap(kept->clipAreas, batch.clipAreas);
   kept->pieces = std::move(pieces);
   kept->frameSize = size;
+}
+
+bool Painter::KeepBackdrop() {
+  Backdrop& backdrop = kept->backdrop;
+  const Vec2 size = graphics.FrameViewport().pixels;
+  std::vector<uint64_t> hashes;
+  hashes.reserve(batch.items.size());
+  for (const Item& item : batch.items) {
+    if (item.count == 0) break;
+    hashes.push_back(item.piece.hash);
+  }
+  // What began the last frame too, worth drawing first where its opaque insides cover most of the frame.
+  size_t still = 0;
+  if (backdrop.lastFrame + 1 == graphics.frame && backdrop.frameSize == size) {
+    const size_t most = std::min(hashes.size(), backdrop.last.size());
+    while (still < most && hashes[still] == backdrop.last[still]) ++still;
+  }
+  float opaque = 0;
+  for (size_t i = 0; i < still; ++i) {
+    if (batch.items[i].group == Group::Solid) opaque += Area(batch.items[i].piece.pixels);
+  }
+  const bool isWorth = opaque >= kLeastBackdrop * size.x * size.y;
+  const auto start = hashes.begin() + static_cast<std::ptrdiff_t>(still);
+  const bool isNew =
+      isWorth && !std::equal(backdrop.hashes.begin(), backdrop.hashes.end(), hashes.begin(), start);
+  std::vector<Item> items;
+  if (isNew) items.assign(batch.items.begin(), batch.items.begin() + static_cast<std::ptrdiff_t>(still));
+  // What the backdrop drew is left out where the frame begins with it, and covered with the colour of the
+  // clear where the frame begins otherwise.
+  if (backdrop.drawnInFrame == graphics.frame) {
+    const auto drawn = static_cast<std::ptrdiff_t>(backdrop.hashes.size());
+    if (backdrop.hashes.size() <= hashes.size() &&
+        std::equal(backdrop.hashes.begin(), backdrop.hashes.end(), hashes.begin())) {
+      batch.items.erase(batch.items.begin(), batch.items.begin() + drawn);
+    } else {
+      const Color black(0, 0, 0, 1);
+      const Vec2 half = size * 0.5f;
+      Emit({Vec2(0), size}, {half, 0, 0}, black, black, {}, {kFill, 0, 0, 0}, {-half, half});
+      std::rotate(batch.items.begin(), batch.items.end() - 1, batch.items.end());
+    }
+  }
+  if (!isWorth) {
+    backdrop.hashes.clear();
+    backdrop.items.clear();
+  } else if (isNew) {
+    backdrop.hashes.assign(hashes.begin(), start);
+    backdrop.items = std::move(items);
+    backdrop.recorded = batch.recorded;
+    backdrop.clipAreas = batch.clipAreas;
+  }
+  backdrop.last = std::move(hashes);
+  backdrop.lastFrame = graphics.frame;
+  backdrop.frameSize = size;
+  return backdrop.drawnInFrame == graphics.frame;
+}
+
+bool Painter::HoldsBackdrop(Graphics& graphics, uint64_t keptAs) {
+  const Batch& batch = graphics.Cache<Batch>();
+  const auto found = batch.kept.find(keptAs);
+  if (found == batch.kept.end()) return false;
+  const Backdrop& backdrop = found->second.backdrop;
+  return backdrop.lastFrame + 1 == graphics.frame && !backdrop.hashes.empty() &&
+         backdrop.frameSize == graphics.FrameViewport().pixels;
+}
+
+void Painter::DrawBackdrop(Graphics& graphics, uint64_t keptAs) {
+  Painter painter(graphics);
+  Backdrop& backdrop = painter.batch.kept.at(keptAs).backdrop;
+  std::swap(backdrop.items, painter.batch.items);
+  std::swap(backdrop.recorded, painter.batch.recorded);
+  std::swap(backdrop.clipAreas, painter.batch.clipAreas);
+  painter.Replay(nullptr);
+  std::swap(backdrop.items, painter.batch.items);
+  std::swap(backdrop.recorded, painter.batch.recorded);
+  std::swap(backdrop.clipAreas, painter.batch.clipAreas);
+  backdrop.drawnInFrame = graphics.frame;
+  graphics.PassDone("backdrop");
 }
 
 void Painter::BringUpToDate(Graphics& graphics, uint64_t keptAs) {

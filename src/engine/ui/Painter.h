@@ -77,6 +77,14 @@ class Painter {
   /// driver is busy, and laid over the frame without waiting for it.
   static void BringUpToDate(Graphics& graphics, uint64_t keptAs);
 
+  /// Whether the canvas under a key has a backdrop for this frame: the quads it began the last frame with,
+  /// as it began the frame before, when it was the lowest view and their opaque insides covered most of the
+  /// frame. Drawn first of all, over the clear and under the 3D view's opaque meshes, they are left out
+  /// where the frame begins with them; a frame that begins otherwise covers them with the colour of the
+  /// clear first, so that every frame looks as drawn from the bottom up.
+  static bool HoldsBackdrop(Graphics& graphics, uint64_t keptAs);
+  static void DrawBackdrop(Graphics& graphics, uint64_t keptAs);
+
   static uint64_t NewKey();
   /// The picture kept under a key is let go: its canvas is gone.
   static void LetGo(uint64_t keptAs);
@@ -88,6 +96,7 @@ class Painter {
   struct Batch;
   struct Loaded;
   struct Kept;
+  struct Backdrop;
   struct Target;
 
   Loaded& Load(const std::string& resource, Vec2 pixelSize);
@@ -103,6 +112,9 @@ class Painter {
   /// Draws what is gathered: with a key, laying the kept picture where it holds the frame and drawing the
   /// rest straight, and keeping what was gathered to bring the picture up to it.
   void Finish();
+  /// Keeps what stood still of the start of the lowest canvas's frame for the next, and leaves out what
+  /// its backdrop drew, or covers that where the frame begins otherwise. Whether a backdrop was drawn.
+  bool KeepBackdrop();
   /// Lays a kept picture over the frame, but for areas of whole cells drawn apart.
   void Lay(const Kept& picture, const std::vector<Rect>& apart);
   /// Sends the draws made of what was replayed to the GPU.
