@@ -98,6 +98,7 @@ void main() {
   // for its pixels, even where the next pixel is past the outline or across the date line.
   vec2 mapDx = MapOnFacet(hit, model, discPoint + dFdx(discPoint) - cameraPosition) - mapPoint;
   vec2 mapDy = MapOnFacet(hit, model, discPoint + dFdy(discPoint) - cameraPosition) - mapPoint;
+  // Left out as a traced pixel is (TracedPixel), after the steps that all the pixels of a block take.
   float depth = DepthOf(viewProjection, worldPosition);
   if (hit.missed || depth >= 1.0) discard;
   gl_FragDepth = depth;

@@ -121,7 +121,9 @@ float DepthOf(mat4 viewProjection, vec3 world) {
 }
 
 // Where the ray through this pixel meets the sphere near or far, with its world point, whose depth the pixel
-// takes; a pixel whose ray misses it is left out. For a shader that reads no steps from pixel to pixel.
+// takes; a pixel whose ray misses it is left out, and so is one whose facet it meets at the far plane or
+// past it (a ray that grazes the sphere outside its mesh's outline, nearly along a facet), which nothing
+// could see. For a shader that reads no steps from pixel to pixel.
 SphereHit TracedPixel(bool far, out vec3 worldPosition) {
   SphereHit hit = TraceSphere(model, cameraPosition, discPoint, far);
   worldPosition = (model * vec4(hit.local, 1.0)).xyz;
