@@ -35,6 +35,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Glyph(FontFace face, uint32_t glyph, float 
   int x = 0;
   int y = 0;
   if (width > 0 && height > 0 && width + 2 * kPadding <= kSize && height + 2 * kPadding <= kSize) {
+    if (pixels.pixels.empty()) pixels = Bitmap(kSize, kSize);
     if (!Reserve(width, height, x, y)) {
       Clear();
       Reserve(width, height, x, y);

@@ -30,11 +30,13 @@ class GlyphAtlas {
     bool isEmpty = true;
   };
 
-  GlyphAtlas() : pixels(kSize, kSize) {}
+  /// Its picture is made with the first glyph: a frame with no text need not fill 16 MB.
+  GlyphAtlas() = default;
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  /// RGBA, kSize square, premultiplied alpha: white coverage for plain glyphs, icons in their colours.
+  /// RGBA, kSize square once a glyph was added (empty before), premultiplied alpha: white coverage for
+  /// plain glyphs, icons in their colours.
   const Bitmap& Pixels() const { return pixels; }
   /// Changes whenever pixels were added or cleared: upload Pixels() again.
   uint64_t Version() const { return version; }
