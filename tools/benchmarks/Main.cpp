@@ -174,7 +174,7 @@ std::vector<Row> Goals(const Figures& f) {
     rows.push_back(
         {"first frame, game / bare SDL window with GL",
          fmt::format("{:.3f} s / {:.3f} s = {:.2f}", at("firstFrame:game"), at("firstFrame:bare"), ratio),
-         "at most 4", ratio <= 4});
+         "at most 1.5", ratio <= 1.5});
   }
   const char* bare = "BM_BareFrame";
   const char* upgrades = "BM_FrameWithUpgrades";
