@@ -776,6 +776,8 @@ bool Painter::KeepBackdrop() {
   if (!isWorth) {
     backdrop.hashes.clear();
     backdrop.items.clear();
+    backdrop.recorded.clear();
+    backdrop.clipAreas.clear();
   } else if (isNew) {
     backdrop.hashes.assign(hashes.begin(), start);
     backdrop.items = std::move(items);
