@@ -176,24 +176,31 @@ std::vector<Row> Goals(const Figures& f) {
          fmt::format("{:.3f} s / {:.3f} s = {:.2f}", at("firstFrame:game"), at("firstFrame:bare"), ratio),
          "at most 1.5", ratio <= 1.5});
   }
-  const char* bare = "BM_BareFrame";
   const char* upgrades = "BM_FrameWithUpgrades";
   const char* alone = "BM_FrameWithPlanetAlone";
   const char* armed = "BM_FrameWithBeamShieldSatellitesRocketsAndEvent";
-  if (has({bare})) {
+  // The bare frame and the game's frames as timed in turn, round by round.
+  const std::string inTurn = "BM_FramesInTurn:";
+  const std::string gunInTurn = "BM_GunFramesInTurn:";
+  if (f.contains(inTurn + "bareMs")) {
     rows.push_back({FramesOnDisplay() ? "bare frame at 540x960, cleared and swapped in a window"
                                       : "bare frame at 540x960, cleared and waited for offscreen",
-                    fmt::format("{:.2f} ms", at(bare)), "(the measure of the frames below)", true});
+                    fmt::format("{:.2f} ms", f.at(inTurn + "bareMs")), "(the measure of the frames below)",
+                    true});
   }
-  for (const auto& [name, what, most] :
-       {std::tuple{upgrades, "frame with the upgrades / bare frame", 5.0},
-        std::tuple{alone, "frame with the planet alone / bare frame", 0.0},
-        std::tuple{armed, "frame with beam, shield, 3 satellites, 3 rockets, an event / bare frame", 9.0}}) {
-    if (!has({name, bare})) continue;
-    const double ratio = at(name) / at(bare);
-    rows.push_back({what, fmt::format("{:.2f} ms / {:.2f} ms = {:.2f}", at(name), at(bare), ratio),
-                    most > 0 ? fmt::format("at most {:.0f}", most) : "(shown, not a goal)",
-                    most == 0 || ratio <= most});
+  for (const auto& [prefix, kind, what, most] :
+       {std::tuple{inTurn, "upgrades", "frame with the upgrades / bare frame", 5.0},
+        std::tuple{inTurn, "alone", "frame with the planet alone / bare frame", 0.0},
+        std::tuple{gunInTurn, "armed",
+                   "frame with beam, shield, 3 satellites, 3 rockets, an event / bare frame", 9.0}}) {
+    const std::string ratio = prefix + kind + "PerFirst";
+    if (!f.contains(ratio)) continue;
+    rows.push_back(
+        {what,
+         fmt::format("{:.2f} ms / {:.2f} ms: {:.2f}, rounds {:.2f} to {:.2f}", f.at(prefix + kind + "Ms"),
+                     f.at(prefix + "bareMs"), f.at(ratio), f.at(ratio + "Low"), f.at(ratio + "High")),
+         most > 0 ? fmt::format("at most {:.0f}", most) : "(shown, not a goal)",
+         most == 0 || f.at(ratio) <= most});
   }
   if (has({upgrades, alone})) {
     const double ratio = at(upgrades) / at(alone);
