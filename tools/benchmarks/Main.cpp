@@ -228,14 +228,16 @@ std::vector<Row> Goals(const Figures& f) {
     rows.push_back(
         {"logic of a frame with the upgrades", fmt::format("{:.0f} us", us), "under 300 us", us < 300});
   }
-  if (has({"DayStep/100", "DayStep/100000"})) {
-    const double early = at("DayStep/100");
-    const double late = at("DayStep/100000");
+  if (has({"DaySteps:earlyUs", "DaySteps:lateUs", "DaySteps:latePerEarly"})) {
+    const double early = at("DaySteps:earlyUs");
+    const double ratio = at("DaySteps:latePerEarly");
     rows.push_back(
         {"day step with no screens, day 100", fmt::format("{:.2f} us", early), "under 10 us", early < 10});
-    rows.push_back({"day step at day 100000 / day 100",
-                    fmt::format("{:.2f} us / {:.2f} us = {:.2f}", late, early, late / early),
-                    "the same: at most 1.2", late / early <= 1.2});
+    rows.push_back(
+        {"day step at day 100000 / day 100",
+         fmt::format("{:.2f} us / {:.2f} us: {:.2f}, rounds {:.2f} to {:.2f}", at("DaySteps:lateUs"), early,
+                     ratio, at("DaySteps:latePerEarlyLow"), at("DaySteps:latePerEarlyHigh")),
+         "the same: at most 1.2", ratio <= 1.2});
   }
   for (const auto& [name, what] :
        {std::pair{"BM_FrameSpreadInPlay", "frames in play with the upgrades"},
