@@ -8,13 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "GameScene.h"
+#include "InTurn.h"
 #include "core/data/DataManager.h"
 
 namespace bench {
@@ -84,62 +83,13 @@ void BM_PassesWithBeamShieldSatellitesRocketsAndEvent(benchmark::State& state) {
   Passes(state, false);
 }
 
-/// A kind of frame timed in turn with others: its name, what it shows before its frames, and one frame.
-struct InTurn {
-  const char* name;
-  std::function<void()> show;
-  std::function<void()> frame;
-};
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  const size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-/// Times the kinds of frame in turn, a block of each in every round (after a few untimed), so that a ratio
-/// between two kinds is taken between frames drawn a moment apart: the machine's speed moves from one
-/// second to the next by itself, by more than a goal's margin. Gives, by each kind's name, the median of its
-/// blocks' milliseconds a frame ("<name>Ms"), and for every kind after the first, the median of its rounds'
-/// ratios to the first kind and the least and the most of them ("<name>PerFirst", "…Low", "…High").
-void TimeInTurn(benchmark::State& state, const std::vector<InTurn>& kinds) {
-  constexpr int kRounds = 5;
-  constexpr double kBlockMs = 300;
-  std::vector<std::vector<double>> ms(kinds.size());
-  for (auto _ : state) {
-    for (int round = 0; round < kRounds; ++round) {
-      for (size_t kind = 0; kind < kinds.size(); ++kind) {
-        if (kinds[kind].show) kinds[kind].show();
-        for (int i = 0; i < kWarmUpFrames; ++i) kinds[kind].frame();
-        const auto start = std::chrono::steady_clock::now();
-        int frames = 0;
-        double spent = 0;
-        do {
-          kinds[kind].frame();
-          ++frames;
-          spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        } while (spent < kBlockMs);
-        ms[kind].push_back(spent / frames);
-      }
-    }
-  }
-  for (size_t kind = 0; kind < kinds.size(); ++kind) {
-    const std::string name = kinds[kind].name;
-    state.counters[name + "Ms"] = Median(ms[kind]);
-    if (kind == 0) continue;
-    std::vector<double> ratios;
-    for (size_t round = 0; round < ms[kind].size(); ++round) ratios.push_back(ms[kind][round] / ms[0][round]);
-    state.counters[name + "PerFirst"] = Median(ratios);
-    state.counters[name + "PerFirstLow"] = std::ranges::min(ratios);
-    state.counters[name + "PerFirstHigh"] = std::ranges::max(ratios);
-  }
-}
-
 void BM_FramesInTurn(benchmark::State& state) {
   GameScene& game = Scene();
-  TimeInTurn(state, {{"bare", nullptr, [&] { game.BareFrame(); }},
-                     {"upgrades", [&] { game.ShowUpgrades(true); }, [&] { game.Frame(true); }},
-                     {"alone", [&] { game.ShowUpgrades(false); }, [&] { game.Frame(true); }}});
+  TimeInTurn(state,
+             {{"bare", nullptr, [&] { game.BareFrame(); }},
+              {"upgrades", [&] { game.ShowUpgrades(true); }, [&] { game.Frame(true); }},
+              {"alone", [&] { game.ShowUpgrades(false); }, [&] { game.Frame(true); }}},
+             {.warmUps = kWarmUpFrames});
 }
 
 /// After the gun is armed, which stays.
@@ -148,7 +98,8 @@ void BM_GunFramesInTurn(benchmark::State& state) {
   game.ArmTheGun();
   game.ShowUpgrades(false);
   TimeInTurn(state,
-             {{"bare", nullptr, [&] { game.BareFrame(); }}, {"armed", nullptr, [&] { game.Frame(true); }}});
+             {{"bare", nullptr, [&] { game.BareFrame(); }}, {"armed", nullptr, [&] { game.Frame(true); }}},
+             {.warmUps = kWarmUpFrames});
 }
 
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "GameScene.h"
+#include "InTurn.h"
 #include "MemoryMeasures.h"
 
 extern char** environ;
@@ -111,12 +112,6 @@ Child Run(const std::filesystem::path& program, const std::vector<std::string>& 
 }
 
 bool Succeeded(const Child& child) { return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0; }
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
 
 /// Seconds from the start of the process to its first frame shown, the median of alternating runs.
 void FirstFrames(Figures& figures, std::string& driver) {
@@ -228,15 +223,15 @@ std::vector<Row> Goals(const Figures& f) {
     rows.push_back(
         {"logic of a frame with the upgrades", fmt::format("{:.0f} us", us), "under 300 us", us < 300});
   }
-  if (has({"DaySteps:earlyUs", "DaySteps:lateUs", "DaySteps:latePerEarly"})) {
-    const double early = at("DaySteps:earlyUs");
-    const double ratio = at("DaySteps:latePerEarly");
+  if (has({"DaySteps:earlyMs", "DaySteps:lateMs", "DaySteps:latePerFirst"})) {
+    const double early = at("DaySteps:earlyMs") * 1000;
+    const double ratio = at("DaySteps:latePerFirst");
     rows.push_back(
         {"day step with no screens, day 100", fmt::format("{:.2f} us", early), "under 10 us", early < 10});
     rows.push_back(
         {"day step at day 100000 / day 100",
-         fmt::format("{:.2f} us / {:.2f} us: {:.2f}, rounds {:.2f} to {:.2f}", at("DaySteps:lateUs"), early,
-                     ratio, at("DaySteps:latePerEarlyLow"), at("DaySteps:latePerEarlyHigh")),
+         fmt::format("{:.2f} us / {:.2f} us: {:.2f}, rounds {:.2f} to {:.2f}", at("DaySteps:lateMs") * 1000,
+                     early, ratio, at("DaySteps:latePerFirstLow"), at("DaySteps:latePerFirstHigh")),
          "the same: at most 1.2", ratio <= 1.2});
   }
   for (const auto& [name, what] :
