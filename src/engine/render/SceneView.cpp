@@ -74,8 +74,14 @@ class GpuMesh {
 /// each pixel's point of the sphere by a ray: the whole planet in a few dozen triangles instead of
 /// thousands, each of which the software driver sets up one by one on the thread that draws.
 constexpr const char* kTracedSphere = "TRACED_SPHERE";
-/// The disc's polygon lies outside the outline, and the shader leaves the pixels the ray misses.
+/// The disc's polygon lies outside the outline, and the shader leaves the pixels the ray misses. The driver
+/// shades a block of pixels that two triangles share once for each, so a large sphere's disc has few sides:
+/// the few pixels its corners add outside the outline cost less than the blocks along 48 spokes. A small
+/// sphere's disc hugs its outline, where the test of a grazing ray loses precision far from the camera.
 constexpr int kDiscSegments = 48;
+constexpr int kLargeDiscSegments = 12;
+/// The radius in pixels from which a sphere is large.
+constexpr float kLargeDiscRadius = 24;
 
 MeshData DataOf(MeshShape shape) {
   switch (shape) {
@@ -98,9 +104,11 @@ struct RenderCache {
     }
     return *slot;
   }
-  const GpuMesh& Disc() {
-    if (!disc) disc = std::make_unique<GpuMesh>(MeshData::Disc(kDiscSegments));
-    return *disc;
+  const GpuMesh& DiscFor(float pixelRadius) {
+    const int segments = pixelRadius >= kLargeDiscRadius ? kLargeDiscSegments : kDiscSegments;
+    auto& slot = discs[segments];
+    if (!slot) slot = std::make_unique<GpuMesh>(MeshData::Disc(segments));
+    return *slot;
   }
   const GpuMesh& HoledDisc() {
     if (!holedDisc) holedDisc = std::make_unique<GpuMesh>(MeshData::HoledDisc(kDiscSegments));
@@ -182,7 +190,7 @@ struct RenderCache {
   std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
   std::map<std::string, std::vector<std::string>, std::less<>> switches;
   std::map<std::string, bool, std::less<>> tracing;
-  std::unique_ptr<GpuMesh> disc;
+  std::map<int, std::unique_ptr<GpuMesh>> discs;
   std::unique_ptr<GpuMesh> holedDisc;
   struct LastSet {
     std::set<std::string> floats;
@@ -337,8 +345,8 @@ void SceneView::DrawItems(Graphics& graphics, Part part) {
     for (const auto& [property, value] : material.floats) shader.Set(property, value);
     for (const auto& [property, value] : material.colours) shader.Set(property, value);
     if (traced) {
-      const auto rings = static_cast<float>(
-          MeshData::SphereRingsFor(PixelRadius(model, viewProjection, projection[1][1], viewport)));
+      const float pixelRadius = PixelRadius(model, viewProjection, projection[1][1], viewport);
+      const auto rings = static_cast<float>(MeshData::SphereRingsFor(pixelRadius));
       shader.Set("sphereGrid", Vec2(rings, 2 * rings));
       const bool isOpaque = material.blending == Blending::Opaque;
       if (isOpaque) opaqueSpheres.emplace_back(Vec3(model[3]), glm::length(Vec3(model[0])));
@@ -348,7 +356,7 @@ void SceneView::DrawItems(Graphics& graphics, Part part) {
       shader.Set("hidingSphere", hiding);
       for (int side = 0; side < (isOpaque ? 1 : 2); ++side) {
         shader.Set("tracedLayer", static_cast<float>(side));
-        (side == 0 && hiding.w > 0 ? cache.HoledDisc() : cache.Disc()).Draw();
+        (side == 0 && hiding.w > 0 ? cache.HoledDisc() : cache.DiscFor(pixelRadius)).Draw();
         ++graphics.drawCalls;
       }
     } else if (isSphere) {
