@@ -864,18 +864,41 @@ void Painter::Lay(const Kept& picture, const std::vector<Rect>& apart) {
   }
   for (const Rect& area : apart) mark(area, 0);
   Draw& draw = batch.DrawFor(Group::Kept, &picture.picture->texture, Rect{Vec2(0), size});
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns;) {
+  const auto lay = [&](glm::ivec2 first, glm::ivec2 last) {
+    const Rect area = Rect{Vec2(first) * kCell, Vec2(last) * kCell}.Within({Vec2(0), size});
+    const Vec2 corners[4] = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+    for (const Vec2 corner : corners) draw.vertices.push_back({.position = corner});
+  };
+  // A run goes on down while the rows below have the same run: the driver shades the blocks of pixels along
+  // a quad's diagonal once for each of its two triangles, fewer on one tall quad than on many flat ones.
+  struct Run {
+    int start;
+    int end;
+    int top;
+  };
+  std::vector<Run> open;
+  std::vector<Run> next;
+  for (int row = 0; row <= rows; ++row) {
+    next.clear();
+    for (int column = 0; row < rows && column < columns;) {
       if (!used[static_cast<size_t>(row * columns + column)]) {
         ++column;
         continue;
       }
       const int start = column;
       while (column < columns && used[static_cast<size_t>(row * columns + column)]) ++column;
-      const Rect run = Rect{Vec2(start, row) * kCell, Vec2(column, row + 1) * kCell}.Within({Vec2(0), size});
-      const Vec2 corners[4] = {run.min, {run.max.x, run.min.y}, run.max, {run.min.x, run.max.y}};
-      for (const Vec2 corner : corners) draw.vertices.push_back({.position = corner});
+      next.push_back({start, column, row});
     }
+    for (const Run& run : open) {
+      const auto same = std::ranges::find_if(
+          next, [&](const Run& below) { return below.start == run.start && below.end == run.end; });
+      if (same != next.end()) {
+        same->top = run.top;
+      } else {
+        lay({run.start, run.top}, {run.end, row});
+      }
+    }
+    std::swap(open, next);
   }
   Scissor(-1, nullptr);
   Flush();
