@@ -1,5 +1,5 @@
-// The glow of the air around the planet, on a quad that faces the camera. Air_Clearness turns it from orange
-// haze (0) to clear blue (1); planetShare is the planet's radius as a share of the quad's half-size.
+// The glow of the air around the planet, on a disc that faces the camera. Air_Clearness turns it from orange
+// haze (0) to clear blue (1); planetShare is the planet's radius as a share of the disc's.
 
 uniform mat4 viewProjection;
 uniform mat4 model;

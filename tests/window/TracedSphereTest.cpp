@@ -130,6 +130,27 @@ TEST_F(TracedSphereTest, ABubbleAboutAPlanetLooksAsDrawnWhole) {
   }
 }
 
+// The planet's halo, a disc facing the camera, is left out where the planet hides it: the picture is the one
+// drawn on a quad, whole, whose corners the halo leaves out.
+TEST_F(TracedSphereTest, AHaloAboutAPlanetLooksAsDrawnWhole) {
+  auto& view = SpawnView();
+  AddPlanet(view);
+  Material material("Halo", "halo");
+  material.blending = Blending::Additive;
+  material.Float("strength") = 1;
+  auto& halo = view.node.AddChild().Add<MeshRenderer>(MeshShape::Disc, material);
+  halo.facesCamera = true;
+  for (const float size : {1.05f, 1.3f, 2.0f}) {
+    halo.materials[0].Float("planetShare") = 1 / size;
+    halo.node.scale = Vec3(size);
+    halo.shape = MeshShape::Disc;
+    const Bitmap holed = Drawn();
+    halo.shape = MeshShape::Quad;
+    const Bitmap whole = Drawn();
+    EXPECT_EQ(testing_support::PixelsApart(holed, whole, 1), 0) << "a halo of " << size;
+  }
+}
+
 // The gun's round parts, a lit one and a glowing one seen through, traced large and small, look as their
 // meshes do.
 TEST_F(TracedSphereTest, TheGunsRoundPartsTracedLookAsTheirMeshes) {

@@ -49,7 +49,7 @@ MeshData MeshData::Disc(int segments) {
   for (int i = 0; i < segments; ++i) {
     const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(segments);
     const Vec2 at(std::cos(angle), std::sin(angle));
-    mesh.vertices.push_back({Vec3(at * corner, 0), kForward, (at + 1.0f) * 0.5f});
+    mesh.vertices.push_back({Vec3(at * corner, 0), kForward, (at * corner + 1.0f) * 0.5f});
   }
   for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
     mesh.indices.insert(mesh.indices.end(), {0, 1 + i, 1 + (i + 1) % static_cast<uint32_t>(segments)});
@@ -57,18 +57,15 @@ MeshData MeshData::Disc(int segments) {
   return mesh;
 }
 
-MeshData MeshData::HoledDisc(int segments) {
-  // Its corners' share of the circle's radius: what they stand for is surely within the circle they lie on,
-  // whatever the rounding of the pixels along it.
-  constexpr float kHole = 0.998f;
+MeshData MeshData::Ring(int segments, float hole) {
   MeshData mesh;
   const float pi = glm::pi<float>();
   const float corner = 1 / std::cos(pi / static_cast<float>(segments));
-  for (const float inner : {0.0f, 1.0f}) {
+  for (const float radius : {corner, hole}) {
     for (int i = 0; i < segments; ++i) {
       const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(segments);
-      const Vec2 at(std::cos(angle), std::sin(angle));
-      mesh.vertices.push_back({Vec3(at * (inner > 0 ? kHole : corner), inner), kForward, (at + 1.0f) * 0.5f});
+      const Vec2 at = Vec2(std::cos(angle), std::sin(angle)) * radius;
+      mesh.vertices.push_back({Vec3(at, 0), kForward, (at + 1.0f) * 0.5f});
     }
   }
   const auto count = static_cast<uint32_t>(segments);
@@ -76,6 +73,13 @@ MeshData MeshData::HoledDisc(int segments) {
     const uint32_t next = (i + 1) % count;
     mesh.indices.insert(mesh.indices.end(), {i, next, count + i, count + i, next, count + next});
   }
+  return mesh;
+}
+
+MeshData MeshData::HoledDisc(int segments) {
+  MeshData mesh = Ring(segments, kHole);
+  for (size_t i = static_cast<size_t>(segments); i < mesh.vertices.size(); ++i)
+    mesh.vertices[i].position.z = 1;
   return mesh;
 }
 

@@ -30,12 +30,17 @@ struct MeshData {
   static constexpr float kSphereOutlineError = 0.02f;
   static constexpr int kMostSphereRings = 64;
   /// A regular polygon of `segments` sides round the origin in the plane z = 0, facing +z, its sides
-  /// touching the circle of radius 1.
+  /// touching the circle of radius 1; its map point is a quad's of side 2 at the same point.
   static MeshData Disc(int segments);
-  /// The same polygon with a hole: a ring of quads from its corners (z = 0) in to the corners of a polygon
-  /// of `segments` sides a hair inside the unit circle (z = 1), which stand for the points of another
-  /// circle in the shader that draws it.
+  /// The same polygon with a hole: a ring of quads from its corners in to those of a polygon of as many
+  /// sides whose corners lie on the circle of radius `hole`, under 1.
+  static MeshData Ring(int segments, float hole);
+  /// A ring whose hole's corners lie a hair inside the unit circle (`kHole`) and have z = 1: they stand
+  /// for the points of another circle in the shader that draws it, the outer corners (z = 0) for the disc's.
   static MeshData HoledDisc(int segments);
+  /// The share of a circle's radius on which the corners of a hole that it must cover lie: what they stand
+  /// for is surely within the circle, whatever the rounding of the pixels along it.
+  static constexpr float kHole = 0.998f;
   /// A square of side 2 in the plane z = 0, facing +z.
   static MeshData Quad();
   /// A cube of side 2 about the origin, with a flat normal on each face.

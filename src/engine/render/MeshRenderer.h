@@ -13,7 +13,9 @@
 
 namespace engine {
 
-NAMED_ENUM(MeshShape, Sphere, Quad, Box, Cylinder, Cone);
+/// A disc is the circle within a quad, drawn on a polygon of a few sides about it with the quad's map points:
+/// its shader leaves out what lies outside the circle.
+NAMED_ENUM(MeshShape, Sphere, Quad, Box, Cylinder, Cone, Disc);
 
 class MeshRenderer : public Component {
  public:
@@ -27,7 +29,7 @@ class MeshRenderer : public Component {
   MeshShape shape;
   /// Drawn in order, each over the whole mesh.
   std::vector<Material> materials;
-  /// Turns a quad toward the camera, keeping its scale.
+  /// Turns a quad or a disc toward the camera, keeping its scale.
   bool facesCamera = false;
   /// Among those of one blending, lower draws first.
   int queue = 0;

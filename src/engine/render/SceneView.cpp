@@ -82,12 +82,15 @@ constexpr int kDiscSegments = 48;
 constexpr int kLargeDiscSegments = 12;
 /// The radius in pixels from which a sphere is large.
 constexpr float kLargeDiscRadius = 24;
+/// A disc's hole is as large as a whole number of these steps of its radius, so that a few meshes serve.
+constexpr float kHoleSteps = 256;
 
 MeshData DataOf(MeshShape shape) {
   switch (shape) {
     case MeshShape::Sphere:
       return MeshData::Sphere(MeshData::kMostSphereRings, 2 * MeshData::kMostSphereRings);
     case MeshShape::Quad: return MeshData::Quad();
+    case MeshShape::Disc: return MeshData::Disc(kLargeDiscSegments);
     case MeshShape::Box: return MeshData::Box();
     case MeshShape::Cylinder: return MeshData::Cylinder(12);
     case MeshShape::Cone: return MeshData::Cone(12);
@@ -108,6 +111,12 @@ struct RenderCache {
     const int segments = pixelRadius >= kLargeDiscRadius ? kLargeDiscSegments : kDiscSegments;
     auto& slot = discs[segments];
     if (!slot) slot = std::make_unique<GpuMesh>(MeshData::Disc(segments));
+    return *slot;
+  }
+  /// A disc with a hole of that share of its radius, a whole number of `kHoleSteps`.
+  const GpuMesh& RingFor(float hole) {
+    auto& slot = rings[static_cast<int>(std::lround(hole * kHoleSteps))];
+    if (!slot) slot = std::make_unique<GpuMesh>(MeshData::Ring(kLargeDiscSegments, hole));
     return *slot;
   }
   const GpuMesh& HoledDisc() {
@@ -192,6 +201,7 @@ struct RenderCache {
   std::map<std::string, bool, std::less<>> tracing;
   std::map<int, std::unique_ptr<GpuMesh>> discs;
   std::unique_ptr<GpuMesh> holedDisc;
+  std::map<int, std::unique_ptr<GpuMesh>> rings;
   struct LastSet {
     std::set<std::string> floats;
     std::set<std::string> colours;
@@ -259,6 +269,19 @@ Vec4 HidingSphere(const std::vector<Vec4>& opaqueSpheres, const Mat4& model) {
     if (glm::length(Vec3(opaque) - centre) <= 1e-4f * radius && opaque.w < radius) return opaque;
   }
   return Vec4(0);
+}
+
+/// For a disc facing the camera about an opaque sphere drawn before at its centre, smaller: the share of
+/// the disc's radius within which the sphere hides it, rounded down to a step; 0 where it hides none. In
+/// the disc's plane the sphere's outline is the circle where the cone from the camera about the sphere meets
+/// it, of radius r / sqrt(1 - (r / distance)^2).
+float HiddenShare(const std::vector<Vec4>& opaqueSpheres, const Mat4& model, Vec3 cameraPosition) {
+  const Vec4 sphere = HidingSphere(opaqueSpheres, model);
+  const float radius = glm::length(Vec3(model[0]));
+  if (sphere.w <= 0 || std::abs(glm::length(Vec3(model[1])) - radius) > 1e-4f * radius) return 0;
+  const float near = sphere.w / glm::length(cameraPosition - Vec3(sphere));
+  const float hidden = MeshData::kHole * sphere.w / std::sqrt(1 - near * near) / radius;
+  return hidden < 1 ? std::floor(hidden * kHoleSteps) / kHoleSteps : 0;
 }
 
 }  // namespace
@@ -363,7 +386,12 @@ void SceneView::DrawItems(Graphics& graphics, Part part) {
       cache.SphereOf(PixelRadius(model, viewProjection, projection[1][1], viewport)).Draw();
       ++graphics.drawCalls;
     } else {
-      cache.MeshOf(item.renderer->shape).Draw();
+      // A disc facing the camera about an opaque sphere is left out where the sphere hides it: the
+      // software driver pays for every pixel of a triangle, the hidden ones too.
+      const float hidden = item.renderer->shape == MeshShape::Disc && item.renderer->facesCamera
+                               ? HiddenShare(opaqueSpheres, model, camera.position)
+                               : 0;
+      (hidden > 0 ? cache.RingFor(hidden) : cache.MeshOf(item.renderer->shape)).Draw();
       ++graphics.drawCalls;
     }
     // Items of one shader in a row are one pass. The first of the frame (the planet's) is handed on as it

@@ -50,7 +50,7 @@ Planet3D::Planet3D(const PlanetLook& look)
       defaultColor(look.defaultColor),
       badColor(look.badColor),
       currentColor(look.defaultColor),
-      haloRenderer(node.AddChild("halo").Add<MeshRenderer>(MeshShape::Quad, HaloMaterial(look))) {
+      haloRenderer(node.AddChild("halo").Add<MeshRenderer>(MeshShape::Disc, HaloMaterial(look))) {
   // Longitude 0 faces the camera (+z) unturned.
   planet.rotation = engine::Turn(-look.startLongitude, engine::kUp);
   haloRenderer.node.scale = Vec3(look.haloScale);
