@@ -17,6 +17,7 @@ using playtest::Playtest;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using verdantOrb::DataManager;
 using verdantOrb::StepTutorEnum;
 
@@ -288,9 +289,9 @@ TEST_F(TutorialJourney, TheDefencesAskForTheirTipsTheFirstTimeTheyAppear) {
   game.Wait(1);
   DismissAward(game);
   verdantOrb::Planet3D& planet = *verdantOrb::VerdantGame::Instance().PlanetController();
-
   planet.CreateSatellite(2);
-  ASSERT_FALSE(game.Until(Tip("Step7", "maskButton"), 3)) << "the first satellite is framed";
+  // Framed where it can be seen: it may first fly on under the news or a tab's sheet.
+  ASSERT_FALSE(game.Until(Tip("Step7", "maskButton"), 30)) << "the first satellite is framed";
   EXPECT_EQ(game.Inspect().timeScale, 0) << "the game waits while the player reads";
   Shoot(game, "tip-satellite.png");
   Close(game, "Step7", "maskButton");
@@ -310,6 +311,24 @@ TEST_F(TutorialJourney, TheDefencesAskForTheirTipsTheFirstTimeTheyAppear) {
   game.Wait(0.5);
   EXPECT_EQ(game.Find("tip_id_Step7"), nullptr);
   EXPECT_THAT(ReportedSteps(), ElementsAre("Step7", "Step8", "Step9"));
+}
+
+TEST_F(TutorialJourney, ATipAskedUnderAPopupComesOnlyOnceThePopupHasGone) {
+  FinishTutorial({StepTutorEnum::Step8});
+  Playtest game(Device());
+  ChooseDefaultMode(game);
+  verdantOrb::VerdantGame::Instance().PlanetController()->StartShield();
+  game.Wait(0.5);
+  EXPECT_EQ(game.Find("tip_id_Step8"), nullptr) << "no tip over the daily bonus";
+
+  // The tip holds the game's time, on which the popup fades: come up while it fades, and the popup would
+  // stand half gone over what the tip is about.
+  ASSERT_FALSE(game.Tap("ScreenDailyBonus/getButton"));
+  ASSERT_FALSE(game.Until(Tip("Step8", "endShowButton"), 3));
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("ScreenDailyBonus")));
+  game.Wait(1);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("ScreenDailyBonus")));
+  Close(game, "Step8", "endShowButton");
 }
 
 TEST_F(TutorialJourney, BackInTheMenuWithCrystalsTheBonusesAreShownWithTheirTip) {

@@ -95,8 +95,15 @@ bool GUIController::IsPopupShown() const {
   });
 }
 
+bool GUIController::IsPopupGoing() const {
+  return std::ranges::any_of(screens, [](const GUIScreen* screen) {
+    return !screen->IsShowed() && screen->guiLayer >= ScreenLayer::Popup && screen->Root().IsActiveSelf();
+  });
+}
+
 bool GUIController::IsFreeForPopup() const {
-  if (IsPopupShown() || IsCovered() || Overlay::Top()) return false;
+  // A popup fades on the game's clock: what stops the clock as it goes, a tip, would leave it standing.
+  if (IsPopupShown() || IsPopupGoing() || IsCovered() || Overlay::Top()) return false;
   return !SituationalTipsController::IsAwake() || !SituationalTipsController::Instance().IsTipShowing();
 }
 

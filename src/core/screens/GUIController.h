@@ -73,8 +73,10 @@ class GUIController : public Singleton<GUIController> {
   bool IsCovered() const { return cover && cover->IsActiveInTree(); }
   /// A popup or a message is shown, from the moment it is asked for.
   bool IsPopupShown() const;
-  /// Nothing is over the play that a popup coming by itself would cover or hide under: no popup, tip, ad,
-  /// rate-us window or loading view.
+  /// A popup or a message still fades out after it was hidden.
+  bool IsPopupGoing() const;
+  /// Nothing is over the play that a popup coming by itself would cover or hide under: no popup (nor one
+  /// fading out), tip, ad, rate-us window or loading view.
   bool IsFreeForPopup() const;
   /// Shows the screen once nothing is over the play: of two that want the screen, the later waits its turn.
   void ShowWhenFree(GUIScreen& screen);

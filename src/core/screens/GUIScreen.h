@@ -35,6 +35,7 @@ class GUIScreen : public Component {
 
   /// The screen's own widget.
   Widget& Root() { return root; }
+  const Widget& Root() const { return root; }
 
   ScreenLayer guiLayer = ScreenLayer::Main;
   int offsetZ = 0;
