@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/game/GameManager.h"
+#include "core/screens/GUIController.h"
 #include "core/screens/PopupPacing.h"
 #include "economy/crafting/ItemsCreateConfig.h"
 #include "economy/shop/ShopCatalog.h"
@@ -171,7 +172,17 @@ void VerdantGame::FadeSlide(float alpha, float seconds) {
 
 void VerdantGame::HideSlide() { FadeSlide(0, kSlideOutSeconds); }
 
-void VerdantGame::Ads() { adsPacing.Ads(GameManager::Instance().CurrentModeGame != ModeGame::GodMode); }
+void VerdantGame::Ads() {
+  if (!pendingAds.IsRunning()) pendingAds = StartRoutine(AdsOncePopupsHaveFaded());
+}
+
+Routine VerdantGame::AdsOncePopupsHaveFaded() {
+  // What the pacing shows stops the game's clock, on which the closing popup fades: shown at once, it would
+  // leave the popup standing half gone round it. The popup is hidden after it calls this.
+  co_await NextFrame();
+  co_await Until([] { return !GUIController::IsAwake() || !GUIController::Instance().IsPopupGoing(); });
+  adsPacing.Ads(GameManager::Instance().CurrentModeGame != ModeGame::GodMode);
+}
 
 void VerdantGame::DisplayPopup() { RateUsManager::ShowRateUsWindows(StateGameEnum::Game); }
 

@@ -37,7 +37,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
 
   /// Wires the scene's controllers in their fixed order, then the screens.
   void StartGame() override;
-  /// The pacing hook of every closing popup.
+  /// The pacing hook of every closing popup: an interstitial or the rate-us window, once the popup has faded.
   void Ads();
   void UpdateCountAds() { adsPacing.UpdateCountAds(); }
   /// Fades the slider panel out over 1.5 s, in place of its running fades.
@@ -103,6 +103,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   void ReportRuns();
   /// When signed in, what the game service holds as earned counts as earned here too.
   void CheckServiceAchievements();
+  Routine AdsOncePopupsHaveFaded();
 
   verdantOrb::ClickerController& clickerController;
   verdantOrb::VerdantController& verdantController;
@@ -124,6 +125,7 @@ class VerdantGame : public Singleton<VerdantGame>, public IGame {
   Planet3D* planet = nullptr;
   Handle<ObjectsPool> objectsPool;
   verdantOrb::ItemEffects itemEffects{gunController, eventController};
+  RoutineHandle pendingAds;
 };
 
 }  // namespace verdantOrb

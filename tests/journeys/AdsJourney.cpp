@@ -121,9 +121,11 @@ TEST_F(AdsJourney, AnInterstitialThatComesAsAPopupClosesHoldsTheDaysBackUntilItI
   ASSERT_FALSE(game.Until("ScreenSetting/settingCloseButton", 2));
   // Longer than a day: the day waits for the settings, not for the time.
   game.Wait(2);
-  const int day = DataManager::Instance().LastDay();
   game.Back();
   ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 1));
+  // The card stops the clock on which the settings fade: it waits until they have gone.
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("ScreenSetting")));
+  const int day = DataManager::Instance().LastDay();
   game.Wait(3);
   EXPECT_EQ(DataManager::Instance().LastDay(), day) << "no day passes behind the card";
   ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
