@@ -289,6 +289,7 @@ TEST_F(TutorialJourney, TheDefencesAskForTheirTipsTheFirstTimeTheyAppear) {
   game.Wait(1);
   DismissAward(game);
   verdantOrb::Planet3D& planet = *verdantOrb::VerdantGame::Instance().PlanetController();
+
   planet.CreateSatellite(2);
   // Framed where it can be seen: it may first fly on under the news or a tab's sheet.
   ASSERT_FALSE(game.Until(Tip("Step7", "maskButton"), 30)) << "the first satellite is framed";
