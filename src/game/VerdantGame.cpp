@@ -181,6 +181,9 @@ Routine VerdantGame::AdsOncePopupsHaveFaded() {
   // leave the popup standing half gone round it. The popup is hidden after it calls this.
   co_await NextFrame();
   co_await Until([] { return !GUIController::IsAwake() || !GUIController::Instance().IsPopupGoing(); });
+  // A popup that came up meanwhile, an award waiting for the one that closed, keeps the screen: the pacing
+  // is asked again as it closes.
+  if (GUIController::IsAwake() && GUIController::Instance().IsPopupShown()) co_return;
   adsPacing.Ads(GameManager::Instance().CurrentModeGame != ModeGame::GodMode);
 }
 

@@ -6,6 +6,7 @@
 #include "game/VerdantGame.h"
 #include "journeys/ConsentedDevice.h"
 #include "playtest/Playtest.h"
+#include "services/achievements/AchievementsController.h"
 #include "services/ads/AdmobController.h"
 #include "services/ads/RewardedAds.h"
 #include "services/rateus/RateUsManager.h"
@@ -131,6 +132,24 @@ TEST_F(AdsJourney, AnInterstitialThatComesAsAPopupClosesHoldsTheDaysBackUntilItI
   ASSERT_FALSE(game.Tap("DeviceAdCard/closeButton"));
   game.Wait(3);
   EXPECT_GT(DataManager::Instance().LastDay(), day);
+}
+
+TEST_F(AdsJourney, AnAwardThatWaitedForAClosingPopupComesAloneAndTheInterstitialAfterIt) {
+  Playtest game(Device());
+  StartDefaultRun(game);
+  DismissAward(game);
+  DataManager::Instance().UpdateTimerAds(-1);  // One is due.
+  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+  ASSERT_FALSE(game.Until("ScreenSetting/settingCloseButton", 2));
+  verdantOrb::AchievementsController::Instance().Increment(verdantOrb::StatisticValues::CreateItemN, 1);
+  game.Wait(0.5);
+  ASSERT_FALSE(game.Tap("ScreenSetting/settingCloseButton"));
+  ASSERT_FALSE(game.Until("ScreenNotificationAchievement/closeButton", 3));
+  game.Wait(0.5);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("DeviceAdCard"))) << "one over the game at a time";
+  ASSERT_FALSE(game.Tap("ScreenNotificationAchievement/closeButton"));
+  ASSERT_FALSE(game.Until("DeviceAdCard/closeButton", 2)) << "the award's closing brings the interstitial";
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("ScreenNotificationAchievement")));
 }
 
 TEST_F(AdsJourney, RatingFromTheSettingsIsStoredAndOpensTheStorePage) {

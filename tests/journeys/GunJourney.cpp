@@ -74,6 +74,20 @@ TEST_F(GunJourney, AShotRaisesThePopulationPaysAndSpendsABullet) {
   EXPECT_THAT(game.Inspect().problems, testing::IsEmpty());
 }
 
+TEST_F(GunJourney, TheGunsTextsFollowALanguageChosenInTheSettings) {
+  Playtest game(Device());
+  OpenGunTab(game);
+  game.Wait(1);
+  CloseAward(game);
+  EXPECT_EQ(TextOf(game, "ScreenModeDestroyer/levelGunText"), "Level 1");
+  ASSERT_FALSE(game.Tap("ScreenTopBar/menuButton"));
+  ASSERT_FALSE(game.Until("ScreenSetting/russianButton", 2));
+  ASSERT_FALSE(game.Tap("ScreenSetting/russianButton"));
+  ASSERT_FALSE(game.Tap("ScreenSetting/settingCloseButton"));
+  game.Wait(1);
+  EXPECT_EQ(TextOf(game, "ScreenModeDestroyer/levelGunText"), "Уровень 1");
+}
+
 TEST_F(GunJourney, ALargeStockShowsARowOfIconsLitInProportion) {
   Playtest game(Device());
   OpenGunTab(game);

@@ -332,6 +332,22 @@ TEST_F(TutorialJourney, ATipAskedUnderAPopupComesOnlyOnceThePopupHasGone) {
   Close(game, "Step8", "endShowButton");
 }
 
+TEST_F(TutorialJourney, TheEventsTipComesOnceTheSheetOfTheTabLeftHasGone) {
+  FinishTutorial({StepTutorEnum::Step6});
+  Playtest game(Device());
+  StartDefaultRun(game);
+  DismissAward(game);
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonModeDestroyer"));
+  ASSERT_FALSE(game.Until("ScreenModeDestroyer/fireButton", 3));
+  // The tip stops the game's clock, on which the gun's sheet fades out: it would stand half gone across
+  // the events' sheet for as long as the tip is up.
+  ASSERT_FALSE(game.Tap("ScreenBottomBar/ButtonEvents"));
+  ASSERT_FALSE(game.Until("tip_id_Step6", 3));
+  game.Wait(1);
+  EXPECT_THAT(game.Inspect().screens, Not(Contains("ScreenModeDestroyer")));
+  EXPECT_THAT(game.Inspect().screens, Contains("ScreenEvents"));
+}
+
 TEST_F(TutorialJourney, BackInTheMenuWithCrystalsTheBonusesAreShownWithTheirTip) {
   FinishTutorial({StepTutorEnum::Step10});
   Playtest game(Device());

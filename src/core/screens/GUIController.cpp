@@ -95,10 +95,20 @@ bool GUIController::IsPopupShown() const {
   });
 }
 
+namespace {
+
+bool IsGoing(const GUIScreen& screen) { return !screen.IsShowed() && screen.Root().IsActiveSelf(); }
+
+}  // namespace
+
 bool GUIController::IsPopupGoing() const {
   return std::ranges::any_of(screens, [](const GUIScreen* screen) {
-    return !screen->IsShowed() && screen->guiLayer >= ScreenLayer::Popup && screen->Root().IsActiveSelf();
+    return screen->guiLayer >= ScreenLayer::Popup && IsGoing(*screen);
   });
+}
+
+bool GUIController::IsScreenGoing() const {
+  return std::ranges::any_of(screens, [](const GUIScreen* screen) { return IsGoing(*screen); });
 }
 
 bool GUIController::IsFreeForPopup() const {

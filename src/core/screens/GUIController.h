@@ -75,6 +75,8 @@ class GUIController : public Singleton<GUIController> {
   bool IsPopupShown() const;
   /// A popup or a message still fades out after it was hidden.
   bool IsPopupGoing() const;
+  /// A screen of any layer, a tab's sheet too, still fades out after it was hidden.
+  bool IsScreenGoing() const;
   /// Nothing is over the play that a popup coming by itself would cover or hide under: no popup (nor one
   /// fading out), tip, ad, rate-us window or loading view.
   bool IsFreeForPopup() const;

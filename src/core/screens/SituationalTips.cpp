@@ -309,7 +309,10 @@ bool SituationalTipsController::IsHeldBack() {
   // that stops the time as the dialog fades out would leave it standing.
   GUIController& screens = GUIController::Instance();
   auto* quitDialog = screens.FoundScreen<ScreenMessageExit>();
-  return screens.IsCovered() || (quitDialog && quitDialog->Root().IsActiveInTree());
+  // Nor while a screen fades out on the game's clock, which a pausing tip stops: a tab's sheet left by the
+  // tip's own switch of tabs stood half gone across the new one.
+  return screens.IsCovered() || (quitDialog && quitDialog->Root().IsActiveInTree()) ||
+         screens.IsScreenGoing();
 }
 
 void SituationalTipsController::OnEndShow(const Action& clickAction, SituationalTip& tip) {

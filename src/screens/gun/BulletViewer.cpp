@@ -133,15 +133,20 @@ void BulletViewer::OnUpgrade() {
   if (!isMaxGunLvl) {
     costGunUpgrade = gun->GetCostUpgradeGun();
     costGunText.SetText(ShortPrice(costGunUpgrade));
-    if (levelGunText) {
-      levelGunText->SetText(
-          fmt::format("{1} {0}", DataManager::Instance().PlayerData()->InfoGunData->LvlGun, Text(keyLvl)));
-    }
   }
   costBulletUpgrade = gun->GetCostUpgradeBullet();
   costBulletText.SetText(ShortPrice(costBulletUpgrade));
   CheckCost();
   RefreshIcons();
+  ShowGunTexts();
+}
+
+void BulletViewer::ShowGunTexts() {
+  if (!gun) return;
+  if (levelGunText && !isMaxGunLvl) {
+    levelGunText->SetText(
+        fmt::format("{1} {0}", DataManager::Instance().PlayerData()->InfoGunData->LvlGun, Text(keyLvl)));
+  }
   titleText.SetText(fmt::format("{0}", Text(gun->InfoGun().keyTitle)));
 }
 
@@ -153,8 +158,6 @@ void BulletViewer::CheckCost() {
 
 void BulletViewer::OnMoneyChange(int64_t /*newMoney*/, int64_t /*oldMoney*/) { CheckCost(); }
 
-void BulletViewer::OnLanguageChange(TypeLanguageEnum /*newLanguage*/) {
-  if (gun) titleText.SetText(fmt::format("{0}", Text(gun->InfoGun().keyTitle)));
-}
+void BulletViewer::OnLanguageChange(TypeLanguageEnum /*newLanguage*/) { ShowGunTexts(); }
 
 }  // namespace verdantOrb

@@ -62,6 +62,8 @@ class BulletViewer : public IBulletListener,
   void CheckCost();
   void RefreshIcons();
   void ShowCounter(int64_t stock);
+  /// The gun's level line and the gun's name, in the language of now.
+  void ShowGunTexts();
 
   Handle<GunController> gun;
   SmoothInt64Changer counter;
